@@ -1,0 +1,149 @@
+// zeda-batch: the program on the headless host, driven by an input script.
+//   zeda-batch [--script FILE] [--clock "YYYY-MM-DD HH:MM:SS"] [--memory BYTES]
+//              [-- ZEDA-ARGUMENTS...]
+// The clock is UTC at virtual time 0; memory is the emulated budget in bytes.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "shell/startup.h"
+#include "ui/host/batch_script.h"
+#include "ui/host/headless.h"
+#include "ui/memory_budget.h"
+
+namespace {
+
+constexpr int kExitUsage = 2;
+
+void usage() {
+    std::fprintf(stderr,
+                 "usage: zeda-batch [--script FILE] [--clock \"YYYY-MM-DD HH:MM:SS\"] [--memory BYTES] "
+                 "[-- ZEDA-ARGUMENTS...]\n");
+}
+
+[[noreturn]] void refuse(const std::string& message) {
+    std::fprintf(stderr, "zeda-batch: %s\n", message.c_str());
+    usage();
+    std::exit(kExitUsage);
+}
+
+// Reads `digits` decimal digits at s[*pos]; 1 when they are there.
+int take_digits(const std::string& s, size_t* pos, size_t digits, int* out) {
+    if (*pos + digits > s.size()) return 0;
+    int v = 0;
+    for (size_t i = 0; i < digits; ++i) {
+        const char c = s[*pos + i];
+        if (c < '0' || c > '9') return 0;
+        v = v * 10 + (c - '0');
+    }
+    *pos += digits;
+    *out = v;
+    return 1;
+}
+
+int take_char(const std::string& s, size_t* pos, char c) {
+    if (*pos >= s.size() || s[*pos] != c) return 0;
+    ++*pos;
+    return 1;
+}
+
+int leap_year(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+// "YYYY-MM-DD HH:MM:SS" (a 'T' may stand for the blank), a real date.
+int parse_clock(const std::string& s, HostClock* out) {
+    HostClock c{};
+    size_t p = 0;
+    const int shape = take_digits(s, &p, 4, &c.year) && take_char(s, &p, '-') &&
+                      take_digits(s, &p, 2, &c.month) && take_char(s, &p, '-') &&
+                      take_digits(s, &p, 2, &c.day) && (take_char(s, &p, ' ') || take_char(s, &p, 'T')) &&
+                      take_digits(s, &p, 2, &c.hour) && take_char(s, &p, ':') &&
+                      take_digits(s, &p, 2, &c.minute) && take_char(s, &p, ':') &&
+                      take_digits(s, &p, 2, &c.second) && p == s.size();
+    if (!shape || c.year < 1 || c.month < 1 || c.month > 12 || c.hour > 23 || c.minute > 59 || c.second > 59) {
+        return 0;
+    }
+    static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int days = kDays[c.month - 1] + (c.month == 2 && leap_year(c.year) ? 1 : 0);
+    if (c.day < 1 || c.day > days) return 0;
+    c.hundredths = 0;
+    *out = c;
+    return 1;
+}
+
+int parse_bytes(const std::string& s, long* out) {
+    if (s.empty() || s.size() > 15) return 0;
+    long v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return 0;
+        v = v * 10 + (c - '0');
+    }
+    *out = v;
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string scriptFile;
+    int haveScript = 0, haveClock = 0, haveMemory = 0;
+    HostClock clock{};
+    long memory = 0;
+    std::vector<std::string> zedaArgs{"zeda"};
+
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--") {
+            for (++i; i < argc; ++i) zedaArgs.emplace_back(argv[i]);
+            break;
+        }
+        if (arg == "-h" || arg == "--help") {
+            usage();
+            return 0;
+        }
+        std::string name = arg, value;
+        const size_t eq = arg.find('=');
+        const int inlineValue = arg.rfind("--", 0) == 0 && eq != std::string::npos;
+        if (inlineValue) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+        }
+        if (name != "--script" && name != "--clock" && name != "--memory") {
+            refuse("unknown option '" + arg + "'");
+        }
+        if (!inlineValue) {
+            if (i + 1 >= argc) refuse(name + " wants a value");
+            value = argv[++i];
+        }
+        if (name == "--script") {
+            scriptFile = value;
+            haveScript = 1;
+        } else if (name == "--clock") {
+            if (!parse_clock(value, &clock)) refuse("--clock wants \"YYYY-MM-DD HH:MM:SS\", got '" + value + "'");
+            haveClock = 1;
+        } else {
+            if (!parse_bytes(value, &memory)) refuse("--memory wants a number of bytes, got '" + value + "'");
+            haveMemory = 1;
+        }
+    }
+
+    // The whole script is checked before the program starts.
+    BatchScript script;
+    if (haveScript) {
+        std::vector<std::string> errors;
+        if (!batch_script_load(scriptFile, &script, &errors)) {
+            for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+            return kExitUsage;
+        }
+    }
+
+    if (haveClock) headless_set_clock(clock);
+    if (haveMemory) mem_set_budget(memory);
+    batch_script_play(script);
+
+    std::vector<char*> zedaArgv;
+    for (std::string& a : zedaArgs) zedaArgv.push_back(a.data());
+    zedaArgv.push_back(nullptr);
+    const int code = zeda_main(static_cast<int>(zedaArgs.size()), zedaArgv.data());
+    host_exit(code);
+}

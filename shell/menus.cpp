@@ -1,0 +1,157 @@
+// MenuBar and PullDownMenu.
+#include "shell/menus.h"
+
+#include "ui/input.h"
+#include "ui/memory_budget.h"
+#include "ui/screen.h"
+#include "ui/widgets.h"
+
+const char* const kMenuBarLabels[kMenuBarButtons] = {"Atlas ", " Data ", " Sky  ", " All  ", " Time ", "System"};
+
+namespace {
+
+int bar_x(int i) { return 5 + 58 * i; }
+
+// A saved screen rectangle whose bytes come out of the memory budget.
+struct SavedRect {
+    SavedImage image;
+    long bytes = 0;
+    int left = 0, top = 0;
+};
+
+int save_rect(SavedRect* r, int left, int top, int right, int bottom) {
+    r->bytes = gfx_image_size(left, top, right, bottom);
+    if (!mem_reserve(r->bytes)) return 0;
+    r->left = left;
+    r->top = top;
+    gfx_get_image(left, top, right, bottom, &r->image);
+    return 1;
+}
+
+void restore_rect(SavedRect* r) {
+    mouse_hide();
+    gfx_put_image(r->left, r->top, r->image, kCopyPut);
+    mouse_show();
+    r->image = SavedImage{};
+    mem_release(r->bytes);
+    r->bytes = 0;
+}
+
+}  // namespace
+
+void menu_bar_draw(int which) {
+    if (which == 9) {
+        for (int i = 0; i < kMenuBarButtons; ++i) button_draw_raised(bar_x(i), 3, kMenuBarLabels[i]);
+    } else if (which >= 0 && which < kMenuBarButtons) {
+        button_draw_raised(bar_x(which), 3, kMenuBarLabels[which]);
+    }
+}
+
+int menu_bar_choose() {
+    for (;;) {
+        int left, right, x, y;
+        mouse_read(&left, &right, &x, &y);
+        if (!left || y < 0 || y > 20) continue;
+        for (int i = 0; i < kMenuBarButtons; ++i) {
+            if (bar_x(i) < x && x < bar_x(i) + 50) {
+                button_draw_pressed(bar_x(i), 3, kMenuBarLabels[i]);
+                return i;
+            }
+        }
+    }
+}
+
+void pull_down_draw(int x, int y, int widthChars, int n, const char* const* strings) {
+    const int r = x + 8 * widthChars;
+    const int b = y + 16 * n;
+    mouse_hide();
+    gfx_set_colour(1);
+    gfx_rectangle(x - 7, y - 23, r + 7, b + 7);
+    gfx_rectangle(x - 6, y - 22, r + 6, b + 6);
+    gfx_set_colour(15);
+    gfx_rectangle(x - 5, y - 21, r + 5, b + 5);
+    gfx_rectangle(x - 4, y - 4, r + 4, b + 4);
+    gfx_set_colour(1);
+    gfx_rectangle(x - 3, y - 3, r + 3, b + 3);
+    gfx_rectangle(x - 2, y - 2, r + 2, b + 2);
+    gfx_set_fill_style(kSolidFill, 1);
+    gfx_bar(x - 4, y - 20, r + 4, y - 5);
+    gfx_set_fill_style(kSolidFill, 15);
+    gfx_bar(x - 1, y - 1, r + 1, b + 1);
+    gfx_set_colour(15);
+    gfx_out_text_xy(x, y - 21, strings[0]);
+    gfx_set_colour(0);
+    for (int i = 1; i <= n; ++i) gfx_out_text_xy(x, y + 16 * i - 16, strings[i]);
+    mouse_show();
+}
+
+void pull_down_invert(int x, int y, int widthChars, int i) {
+    const int left = x, top = y + 16 * (i - 1);
+    const int right = x + 8 * widthChars, bottom = y + 16 * i;
+    SavedRect r;
+    if (!save_rect(&r, left, top, right, bottom)) return;
+    mouse_hide();
+    gfx_put_image(left, top, r.image, kNotPut);
+    mouse_show();
+    mem_release(r.bytes);
+}
+
+int pull_down_track(int x, int y, int widthChars, int n) {
+    int current = 0;
+    for (;;) {
+        int left, right, px, py;
+        mouse_read(&left, &right, &px, &py);
+        if (px < x || px > x + 8 * widthChars || py < y || py > y + 16 * n) {
+            if (current) pull_down_invert(x, y, widthChars, current);
+            return 0;
+        }
+        for (int i = 1; i <= n; ++i) {
+            if (i != current && y + 16 * (i - 1) < py && py < y + 16 * i) {
+                if (current) pull_down_invert(x, y, widthChars, current);
+                pull_down_invert(x, y, widthChars, i);
+                current = i;
+            }
+            mouse_read(&left, &right, &px, &py);
+            if (left) {
+                if (current) pull_down_invert(x, y, widthChars, current);
+                return current;
+            }
+        }
+    }
+}
+
+int16_t pull_down(int x, int y, int widthChars, int n, const char* const* strings, int saveBackground) {
+    if (x <= 0 || x + 8 * widthChars + 7 >= kScreenWidth || y <= 0 || y >= 399) return 0;
+    SavedRect saved;
+    if (saveBackground) {
+        if (!save_rect(&saved, x - 7, y - 23, x + 8 * widthChars + 7, y + 16 * n + 7)) return -1;
+        pull_down_draw(x, y, widthChars, n, strings);
+    }
+    int result;
+    for (;;) {
+        result = pull_down_track(x, y, widthChars, n);
+        int left, right, px, py;
+        mouse_read(&left, &right, &px, &py);
+        if (result != 0 || right) break;
+    }
+    if (saveBackground) restore_rect(&saved);
+    return static_cast<int16_t>(result);
+}
+
+void about_box(int x, int y) {
+    SavedRect saved;
+    if (!save_rect(&saved, x, y, x + 270, y + 100)) return;
+    mouse_hide();
+    dialog_frame(x, y, 270, 100);
+    gfx_set_colour(0);
+    gfx_out_text_xy(x + 120, y + 10, "ZEDA");
+    gfx_out_text_xy(x + 80, y + 30, "Version 1.01");
+    gfx_out_text_xy(x + 10, y + 50, "ZEDA is a Intelligent Star Atlas");
+    mouse_show();
+    for (;;) {
+        int left, right, px, py;
+        mouse_read(&left, &right, &px, &py);
+        if (right) break;
+    }
+    restore_rect(&saved);
+}

@@ -1,0 +1,94 @@
+// Start-up: command line, screen and mouse, the chart date from the clock,
+// the default site and centre, zeda.ini, then the main screen for ever.
+#include "shell/startup.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "astro/time.h"
+#include "shell/chart_settings.h"
+#include "shell/configuration.h"
+#include "shell/main_screen.h"
+#include "ui/host/host.h"
+#include "ui/input.h"
+#include "ui/memory_budget.h"
+#include "ui/screen.h"
+#include "ui/sound_time.h"
+#include "ui/text_screen.h"
+
+namespace {
+
+bool is_flag_argument(const char* arg) { return arg[0] == '-' || arg[0] == '/'; }
+
+}  // namespace
+
+void parse_flags(int argc, char** argv) {
+    if (argc < 2) return;
+    for (int i = 1; i < argc; ++i) {
+        if (!is_flag_argument(argv[i])) {
+            g_settings.startPicture = argv[i];
+            g_settings.hasStartPicture = 1;
+        }
+    }
+    for (int i = 1; i < argc; ++i) {
+        if (!is_flag_argument(argv[i])) continue;
+        for (const char* c = argv[i] + 1; *c; ++c) {
+            if (*c == '8') {
+                g_settings.eightColour = 1;
+            } else if (*c == 'L' || *c == 'l') {
+                g_settings.sunMoonPanel = 1;
+            } else {
+                std::fprintf(stderr, "Ignoring unknown flag '-%c'\n", *c);
+                host_exit(9);
+            }
+        }
+    }
+}
+
+int zeda_main(int argc, char** argv) {
+    parse_flags(argc, argv);
+
+    // The screen, its fonts and the window come up together; a host that
+    // cannot open (no display) has said why.
+    if (!host_open()) host_exit(1);
+    gfx_open(g_settings.eightColour);
+    gfx_set_fill_style(kSolidFill, 0);
+    gfx_clear_device();
+
+    const int buttons = mouse_reset();
+    if (buttons == 0) {
+        std::fputs("Can't use Mouse.....", stderr);
+        host_exit(1);
+    }
+    std::fputs(buttons == 2 ? "MS Mouse Installed" : "NEC Mouse Installed", stderr);
+    std::fflush(stderr);
+
+    delay_ms(1000);
+
+    CalendarTime jst;
+    read_jst_clock(&jst);
+    g_settings.chartJD = chart_julian_day_from_civil(jst);
+
+    g_settings.site.longitude = kDefaultLongitudeRad;
+    g_settings.site.latitude = kDefaultLatitudeRad;
+    double ra = (greenwich_sidereal_angle(g_settings.chartJD) + g_settings.site.longitude) * kDegPerRad;
+    if (ra < 0) ra += 360.0;
+    if (ra > 360.0) ra -= 360.0;
+    g_settings.centerRA = ra;
+    g_settings.centerDecl = g_settings.site.latitude * kDegPerRad;
+    g_settings.halfRange = 5.0;
+
+    read_configuration();
+
+    g_settings.previousCenterRA = g_settings.centerRA;
+    g_settings.previousCenterDecl = g_settings.centerDecl;
+    g_settings.previousHalfRange = g_settings.halfRange;
+    settings_derive_centre(&g_settings);
+
+    g_settings.startFreeMemory = static_cast<int32_t>(mem_largest_free_block() - 10000);
+
+    // The Sun's place for the orbit computations comes with the Sun and Moon.
+
+    text_clear();
+    for (;;) main_screen_run();
+}
