@@ -29,7 +29,9 @@ constexpr double kSynodicMonthDays = 29.53058885;
 // Day, hour and minute may run outside their ranges; the result runs on
 // linearly. The result lies 1e-6 day before the exact instant.
 JulianDay julian_day_from_calendar(int year, int month, int day, int hour, int minute, int centisec);
-// Fills out and returns the day of the month with its fraction.
+// Fills out and returns the day of the month with its fraction. A JulianDay
+// outside the years -32768 .. 32767 (or NaN) gives the first or last instant
+// of that range.
 double calendar_from_julian_day(JulianDay jd, CalendarTime* out);
 // Day with fraction; the seconds are truncated to the hundredth.
 JulianDay julian_day_from_day_fraction(int year, int month, double dayWithFraction);

@@ -53,6 +53,7 @@ struct ChartSettings {
     int16_t chartCenterX = 200, chartCenterY = 199;
     double pixelsPerDegree = 0.0, pixelsPerRadian = 0.0;
     int16_t wideChart = 0;
+    int16_t allSkyView = 0, planetariumView = 0;  // view flags; they override mapType
     int16_t mapType = kMapSimple;
     int16_t equinox = kEquinox2000;
     int16_t orbitEquinox = kOrbitEquinox2000;

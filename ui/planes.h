@@ -12,5 +12,6 @@ constexpr int kPlaneBytes = 32000;
 enum PlaneId { kBluePlane = 0, kRedPlane = 1, kGreenPlane = 2 };
 
 void planes_from_page(int page, std::vector<uint8_t> planes[3]);
-// Sets the page from three planes (each kPlaneBytes long).
+// Sets the page from three planes (each kPlaneBytes long; a shorter plane
+// sets what it holds and leaves that plane's other bits as they are).
 void planes_to_page(int page, const std::vector<uint8_t> planes[3]);

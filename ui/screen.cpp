@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 Screen g_screen;
 
@@ -144,59 +145,57 @@ void circle_points(long long r, F&& f) {
     }
 }
 
+// round(sqrt(v) / a) in whole numbers: the t >= 0 with t - 1/2 <= sqrt(v) / a
+// < t + 1/2 (0 when the root is below 1/2).
+long long nearest_root_ratio(Wide v, long long a) {
+    long long t = std::llround(std::sqrt(static_cast<long double>(v)) / static_cast<long double>(a));
+    if (t < 0) t = 0;
+    const Wide a2 = static_cast<Wide>(a) * a;
+    auto reaches = [&](long long k) {  // k - 1/2 <= sqrt(v) / a
+        const Wide q = 2 * static_cast<Wide>(k) - 1;
+        return q * q * a2 <= 4 * v;
+    };
+    while (t > 0 && !reaches(t)) --t;
+    while (reaches(t + 1)) ++t;
+    return t;
+}
+
+// Semi-axes above this are not drawn (the exact arithmetic below needs them
+// to be bounded; no such ellipse fits on a screen anyway).
+constexpr long long kMaxEllipseRadius = 1LL << 20;
+
 // The points of an axis-aligned ellipse with semi-axes a (x) and b (y) around
-// the origin, each once: the two-region midpoint walk over one quadrant from
-// (0, b) to (a, 0), mirrored. Flat ellipses come out as lines.
+// the origin, each once. In the quadrant, where the curve is flatter than 45
+// degrees each column takes the pixel nearest the curve, where it is steeper
+// each row does; one column and one row past the 45-degree point keep the
+// two parts joined. Mirrored with the points on the axes produced once. Flat
+// ellipses come out as lines.
 template <typename F>
 void ellipse_points(long long a, long long b, F&& f) {
     a = std::llabs(a);
     b = std::llabs(b);
+    if (a > kMaxEllipseRadius || b > kMaxEllipseRadius) return;
     if (a == 0 || b == 0) {
         for (long long i = -a; i <= a; ++i)
             for (long long j = -b; j <= b; ++j) f(i, j);
         return;
     }
-    auto quad = [&f](long long x, long long y) {
+    const Wide a2 = static_cast<Wide>(a) * a, b2 = static_cast<Wide>(b) * b;
+    const double diag = std::sqrt(static_cast<double>(a * a + b * b));
+    const long long xTurn = std::min(a, static_cast<long long>(static_cast<double>(a * a) / diag) + 1);
+    const long long yTurn = std::min(b, static_cast<long long>(static_cast<double>(b * b) / diag) + 1);
+    std::vector<std::pair<long long, long long>> quadrant;
+    quadrant.reserve(static_cast<size_t>(xTurn + yTurn + 2));
+    for (long long x = 0; x <= xTurn; ++x) quadrant.push_back({x, nearest_root_ratio(b2 * (a2 - x * x), a)});
+    for (long long y = 0; y <= yTurn; ++y) quadrant.push_back({nearest_root_ratio(a2 * (b2 - y * y), b), y});
+    std::sort(quadrant.begin(), quadrant.end());
+    quadrant.erase(std::unique(quadrant.begin(), quadrant.end()), quadrant.end());
+    for (const auto& [x, y] : quadrant) {
         f(x, y);
         if (x) f(-x, y);
         if (y) f(x, -y);
         if (x && y) f(-x, -y);
-    };
-    const long long a2 = a * a, b2 = b * b;
-    long long x = 0, y = b;
-    long long px = 0, py = 2 * a2 * y;
-    // Region 1: slope above -1, one point per column. Decision values times 4.
-    long long d = 4 * b2 - 4 * a2 * b + a2;
-    while (px < py) {
-        quad(x, y);
-        ++x;
-        px += 2 * b2;
-        if (d < 0) {
-            d += 4 * (px + b2);
-        } else {
-            --y;
-            py -= 2 * a2;
-            d += 4 * (px - py + b2);
-        }
     }
-    // Region 2: one point per row, down to the x axis.
-    d = 4 * b2 * (x * x + x) + b2 + 4 * a2 * (y - 1) * (y - 1) - 4 * a2 * b2;
-    long long lastX = x;
-    while (y >= 0) {
-        quad(x, y);
-        lastX = x;
-        --y;
-        py -= 2 * a2;
-        if (d > 0) {
-            d += 4 * (a2 - py);
-        } else {
-            ++x;
-            px += 2 * b2;
-            d += 4 * (px - py + a2);
-        }
-    }
-    // A thin ellipse can reach the axis short of its end: complete the tip.
-    for (long long i = lastX + 1; i <= a; ++i) quad(i, 0);
 }
 
 // Angles anticlockwise from 3 o'clock, degrees. An arc covers [start, start + span].
@@ -421,13 +420,16 @@ void gfx_fill_ellipse(int x, int y, int xRadius, int yRadius) {
     const long long cy = static_cast<long long>(y) + g_screen.view.top;
     const long long a = std::llabs(static_cast<long long>(xRadius));
     const long long b = std::llabs(static_cast<long long>(yRadius));
-    if (!may_touch(cx, cy, a, b)) return;
+    if (!may_touch(cx, cy, a, b) || a > kMaxEllipseRadius || b > kMaxEllipseRadius) return;
     if (a > 0 && b > 0) {
         std::vector<long long> innerX(static_cast<size_t>(b + 1), a + 1);
         ellipse_points(a, b, [&](long long dx, long long dy) {
             long long& m = innerX[static_cast<size_t>(std::llabs(dy))];
             m = std::min(m, std::llabs(dx));
         });
+        // A row the outline skips takes the inside of the row above it.
+        for (long long dy = b - 1; dy >= 0; --dy)
+            if (innerX[static_cast<size_t>(dy)] > a) innerX[static_cast<size_t>(dy)] = innerX[static_cast<size_t>(dy + 1)];
         const int fill = fill_draw_colour();
         for (long long dy = -b; dy <= b; ++dy) {
             const long long m = innerX[static_cast<size_t>(std::llabs(dy))];

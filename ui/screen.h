@@ -93,8 +93,9 @@ struct SavedImage {
     int width = 0, height = 0;
     std::vector<uint8_t> pixels;
 };
-// Bytes an image of this rectangle takes, as the old library counted them
-// (these bytes are taken from the memory budget by whoever keeps the image).
+// Bytes an image of this rectangle takes, as the old library counted them:
+// 6 + 4 planes * ceil(width / 8) * height (these bytes are taken from the
+// memory budget by whoever keeps the image).
 long gfx_image_size(int left, int top, int right, int bottom);
 void gfx_get_image(int left, int top, int right, int bottom, SavedImage* out);
 // mode: kCopyPut, kXorPut, kOrPut, kAndPut or kNotPut (every colour inverted).

@@ -34,7 +34,8 @@ TEST(MainScreenFlow, ClockLineMemoryLineAndTitleScreen) {
     EXPECT_EQ(img.bitDepth, 8);
     EXPECT_EQ(img.colourType, PNG_COLOR_TYPE_PALETTE);
     EXPECT_EQ(img.at(5, 300), 7) << "grey title background";
-    EXPECT_EQ(img.at(600, 10), 15) << "white clock field";
+    EXPECT_EQ(img.at(355, 10), 15) << "white clock field";
+    EXPECT_EQ(img.at(355, 21), 7);
     for (int i = 0; i < 6; ++i) {
         const int x = 5 + 58 * i;
         EXPECT_EQ(img.at(x + 47, 3 + 14), 11) << "button " << i << " face";

@@ -45,7 +45,7 @@ TEST_F(MenusTest, RightButtonClosesWithNoChoiceAndRestoresTheScreen) {
     menu_bar_draw(9);
     const std::vector<uint8_t> before = page_copy();
     const long freeBefore = mem_largest_free_block();
-    scripted_input_set({{500, 300, 0, 0, 5}, {500, 300, 0, 1, 5}, {500, 300, 0, 0, 1}});
+    scripted_input_set({{500, 300, 0, 0, 5}, {500, 300, 0, 1, 50}, {500, 300, 0, 0, 1}});
     EXPECT_EQ(pull_down(kX, kY, kW, kN, kMenu, 1), 0);
     EXPECT_TRUE(page_copy() == before) << "the screen is exactly as before the menu opened";
     EXPECT_EQ(mem_largest_free_block(), freeBefore) << "the save buffer is given back";
@@ -64,8 +64,9 @@ TEST_F(MenusTest, BorderBetweenItemsHighlightsNeitherAndChoosesNothing) {
     scripted_input_set({{380, border, 0, 0, 10},
                         {380, border, 1, 0, 10, probe_items},
                         {380, border, 0, 0, 5, probe_items},
-                        {380, border, 0, 1, 5},
-                        {380, border, 0, 0, 1}});
+                        // The right button is seen only with the pointer off the items.
+                        {500, 300, 0, 1, 50},
+                        {500, 300, 0, 0, 1}});
     EXPECT_EQ(pull_down(kX, kY, kW, kN, kMenu, 1), 0);
     EXPECT_EQ(g_seenItem1, 15);
     EXPECT_EQ(g_seenItem2, 15);

@@ -19,6 +19,9 @@ protected:
     void SetUp() override {
         gfx_open(0);
         gfx_set_active_page(0);
+        grey_page();
+    }
+    static void grey_page() {
         gfx_set_fill_style(kSolidFill, 7);
         gfx_bar(0, 0, 639, 399);
     }
@@ -37,7 +40,7 @@ TEST_F(WidgetsTest, RaisedAndPressedLooks) {
     for (const Probe& p : raised)
         EXPECT_EQ(px(kX + p.dx, kY + p.dy), p.colour) << "raised at " << p.dx << "," << p.dy;
 
-    gfx_bar(0, 0, 639, 399);
+    grey_page();
     const Probe pressed[] = {
         {10, 10, 3}, {-1, 5, 0},  {5, -1, 0},  {48, -1, 0}, {49, -1, 7}, {5, 17, 15}, {49, 5, 15},
         {5, 18, 15}, {50, 5, 15}, {0, 5, 3},   {5, 0, 3},   {-2, 5, 3},  {5, -2, 3},  {-2, 18, 3},
@@ -66,7 +69,7 @@ TEST_F(WidgetsTest, PressedThenRaisedLeavesExactlyTheRaisedLook) {
     for (int y = kY - 4; y <= kY + 20; ++y)
         for (int x = kX - 4; x <= kX + 52; ++x) expected.push_back(px(x, y));
 
-    gfx_bar(0, 0, 639, 399);
+    grey_page();
     button_draw(kX, kY, "Cancel", 1);
     button_draw(kX, kY, "Cancel", 0);
     size_t i = 0;
@@ -93,7 +96,9 @@ TEST_F(WidgetsTest, ToggleUsesTheStrictHitRule) {
         // The button stands at base + offset.
         button_toggle_on_click(kX - 30, kY - 20, c.mx, c.my, 30, 20, "  OK  ", &state);
         EXPECT_EQ(state, c.toggles) << c.mx - kX << "," << c.my - kY;
-        if (c.toggles) EXPECT_EQ(px(kX + 10, kY + 12), 3) << "redrawn pressed";
+        if (c.toggles) {
+            EXPECT_EQ(px(kX + 10, kY + 12), 3) << "redrawn pressed";
+        }
         button_draw_raised(kX, kY, "  OK  ");
     }
     int state = 1;

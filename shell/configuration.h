@@ -1,0 +1,31 @@
+// The configuration file zeda.ini and the values derived from ChartSettings
+// before a chart is drawn: table capacities (objects) and the free-memory
+// estimate (bytes). Angles from the file are read in hours or degrees and
+// stored in degrees (centre) or radians (site).
+#pragma once
+#include <cstdint>
+
+#include "shell/chart_settings.h"
+
+// One configurable catalogue table: its *_MAX key, default, largest allowed
+// value and the value stored when the file gives one outside 1 .. maximum.
+struct TableLimit {
+    const char* key;
+    CatalogId id;
+    int16_t defaultValue;
+    int16_t maximum;
+    int16_t fallback;
+};
+
+constexpr int kTableLimitCount = 28;
+// Rows in the order of the keys; "GSC_MAX" last.
+extern const TableLimit kTableLimits[kTableLimitCount];
+
+// Reads zeda.ini from the working directory into g_settings; a later line
+// wins. A missing file leaves the settings as they are. No messages.
+void read_configuration();
+// Fills g_settings.capacity from limits and fileControl.
+void update_capacities();
+// startFreeMemory less capacity x bytes per object of every table whose
+// fileControl flag is on; stored in freeMemoryEstimate and returned.
+int32_t estimate_free_memory();

@@ -1,0 +1,281 @@
+// Input scripts: parse errors name the file and line; steps apply one per
+// poll; waits are measured in virtual time; click and type expand.
+#include "ui/host/batch_script.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "ui/host/headless.h"
+#include "ui/screen.h"
+#include "ui/text_screen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+BatchScript parse_ok(const std::string& text) {
+    BatchScript s;
+    std::vector<std::string> errors;
+    EXPECT_EQ(batch_script_parse("t.txt", text, &s, &errors), 1) << (errors.empty() ? "" : errors[0]);
+    return s;
+}
+
+TEST(BatchScriptParse, BadLinesNameFileAndLine) {
+    struct Case {
+        const char* line;
+        const char* says;
+    } cases[] = {
+        {"jump 1 2", "unknown step 'jump'"},
+        {"Move 1 2", "unknown step 'Move'"},
+        {"move 640 0", "move wants"},
+        {"move 0 400", "move wants"},
+        {"move 1", "move wants"},
+        {"move -1 5", "move wants"},
+        {"move 1 2 3", "move wants"},
+        {"press middle", "press wants left or right"},
+        {"release", "release wants left or right"},
+        {"click left 10", "click wants"},
+        {"click both 1 1", "click wants"},
+        {"key", "key wants"},
+        {"key ab", "key wants"},
+        {"key ENTER", "key wants"},
+        {"type", "type wants one word"},
+        {"type two words", "type wants one word"},
+        {"wait", "wait wants milliseconds"},
+        {"wait -5", "wait wants milliseconds"},
+        {"wait 1.5", "wait wants milliseconds"},
+        {"wait 9999999999999", "wait wants milliseconds"},
+        {"snap", "snap wants a file name"},
+        {"text   # only a comment", "text wants a file name"},
+        {"quit now", "quit takes nothing"},
+    };
+    for (const Case& c : cases) {
+        BatchScript s;
+        std::vector<std::string> errors;
+        const std::string text = std::string("# header\n\nmove 1 1\n") + c.line + "\nwait 5\n";
+        EXPECT_EQ(batch_script_parse("dir/run.zs", text, &s, &errors), 0) << c.line;
+        ASSERT_EQ(errors.size(), 1u) << c.line;
+        EXPECT_EQ(errors[0].rfind("dir/run.zs:4: ", 0), 0u) << errors[0];
+        EXPECT_NE(errors[0].find(c.says), std::string::npos) << errors[0];
+    }
+}
+
+TEST(BatchScriptParse, EveryBadLineIsReported) {
+    BatchScript s;
+    std::vector<std::string> errors;
+    EXPECT_EQ(batch_script_parse("s", "bogus\nmove 1 1\nwait x\n", &s, &errors), 0);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].rfind("s:1: ", 0), 0u);
+    EXPECT_EQ(errors[1].rfind("s:3: ", 0), 0u);
+}
+
+TEST(BatchScriptParse, UnreadableScriptIsRefused) {
+    BatchScript s;
+    std::vector<std::string> errors;
+    EXPECT_EQ(batch_script_load("/nonexistent/zeda/script.txt", &s, &errors), 0);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "/nonexistent/zeda/script.txt: cannot read the script");
+    errors.clear();
+    EXPECT_EQ(batch_script_load(fs::temp_directory_path().string(), &s, &errors), 0);  // a directory
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST(BatchScriptParse, CommentsBlanksAndCrLfAreAccepted) {
+    const BatchScript s = parse_ok("  # a comment\r\n\r\n\tmove 3 4   # trailing\r\nquit\r\n");
+    ASSERT_EQ(s.steps.size(), 2u);
+    EXPECT_EQ(s.steps[0].kind, kStepMove);
+    EXPECT_EQ(s.steps[0].a, 3);
+    EXPECT_EQ(s.steps[0].b, 4);
+    EXPECT_EQ(s.steps[0].line, 3);
+    EXPECT_EQ(s.steps[1].kind, kStepQuit);
+}
+
+TEST(BatchScriptParse, ClickTypeAndKeysExpand) {
+    const BatchScript s = parse_ok("click right 7 8\ntype ab1\nkey ESC\nkey return\nkey SPACE\nkey BS\nkey y\n"
+                                   "snap out dir/a b.png\ntext t.txt\n");
+    ASSERT_EQ(s.steps.size(), 5u + 4u + 5u + 2u);
+    EXPECT_EQ(s.steps[0].kind, kStepMove);
+    EXPECT_EQ(s.steps[0].a, 7);
+    EXPECT_EQ(s.steps[0].b, 8);
+    EXPECT_EQ(s.steps[1].kind, kStepButton);
+    EXPECT_EQ(s.steps[1].a, 1);
+    EXPECT_EQ(s.steps[1].b, 1);
+    EXPECT_EQ(s.steps[2].kind, kStepWait);
+    EXPECT_EQ(s.steps[2].ms, 50);
+    EXPECT_EQ(s.steps[3].kind, kStepButton);
+    EXPECT_EQ(s.steps[3].a, 1);
+    EXPECT_EQ(s.steps[3].b, 0);
+    EXPECT_EQ(s.steps[4].kind, kStepWait);
+    EXPECT_EQ(s.steps[4].ms, 50);
+    const int keys[] = {'a', 'b', '1', 13, 27, 13, ' ', 8, 'y'};
+    for (size_t i = 0; i < 9; ++i) {
+        EXPECT_EQ(s.steps[5 + i].kind, kStepKey);
+        EXPECT_EQ(s.steps[5 + i].a, keys[i]) << i;
+    }
+    EXPECT_EQ(s.steps[14].kind, kStepSnap);
+    EXPECT_EQ(s.steps[14].text, "out dir/a b.png");
+    EXPECT_EQ(s.steps[15].kind, kStepText);
+    EXPECT_EQ(s.steps[15].text, "t.txt");
+}
+
+// Playing: each test starts from released buttons and an empty key queue.
+class BatchPlay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        headless_set_buttons(0, 0);
+        while (host_key_take() >= 0) {
+        }
+    }
+    void TearDown() override { batch_script_stop(); }
+    static void mouse(int* left, int* right, int* x, int* y) { host_mouse_state(left, right, x, y); }
+};
+
+TEST_F(BatchPlay, StepsApplyOnePerPoll) {
+    batch_script_play(parse_ok("move 10 20\npress left\nkey a\npress right\nrelease left\nwait 1000\n"));
+    int l = 0, r = 0, x = 0, y = 0;
+    host_poll(0);
+    mouse(&l, &r, &x, &y);
+    EXPECT_EQ(x, 10);
+    EXPECT_EQ(y, 20);
+    EXPECT_EQ(l, 0);
+    host_poll(0);
+    mouse(&l, &r, &x, &y);
+    EXPECT_EQ(l, 1);
+    EXPECT_EQ(host_key_available(), 0);
+    host_poll(1);
+    EXPECT_EQ(host_key_take(), 'a');
+    EXPECT_EQ(host_key_take(), -1);
+    host_poll(0);
+    mouse(&l, &r, &x, &y);
+    EXPECT_EQ(l, 1);
+    EXPECT_EQ(r, 1);
+    host_poll(0);
+    mouse(&l, &r, &x, &y);
+    EXPECT_EQ(l, 0);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(batch_script_position(), 5u);
+}
+
+TEST_F(BatchPlay, WaitsCountVirtualTimeNotPolls) {
+    batch_script_play(parse_ok("press left\nwait 5\nrelease left\nwait 3\nrelease right\nwait 1000\n"));
+    int l = 0, r = 0, x = 0, y = 0;
+    host_poll(0);  // press
+    host_poll(0);  // the wait comes up
+    // Polls of work (not waiting) take no time: the wait holds however many.
+    for (int i = 0; i < 50; ++i) host_poll(0);
+    mouse(&l, &r, &x, &y);
+    EXPECT_EQ(l, 1);
+    host_delay(4);
+    host_poll(0);
+    mouse(&l, &r, &x, &y);
+    EXPECT_EQ(l, 1);
+    host_delay(1);
+    host_poll(0);  // 5 ms: the wait ends and the release applies at this poll
+    mouse(&l, &r, &x, &y);
+    EXPECT_EQ(l, 0);
+    // Each waiting poll is 1 ms: the wait comes up, holds while 1 and 2 ms
+    // have passed, and ends at the poll that sees 3 ms.
+    headless_set_buttons(0, 1);
+    for (int i = 0; i < 3; ++i) host_poll(1);
+    mouse(&l, &r, &x, &y);
+    EXPECT_EQ(r, 1);
+    host_poll(1);
+    mouse(&l, &r, &x, &y);
+    EXPECT_EQ(r, 0);
+}
+
+TEST_F(BatchPlay, ClickHoldsTheButtonFor50MsThenWaits50) {
+    batch_script_play(parse_ok("click left 5 6\nwait 1000\n"));
+    int l = 0, r = 0, x = 0, y = 0;
+    host_poll(0);  // move
+    host_poll(0);  // press
+    mouse(&l, &r, &x, &y);
+    EXPECT_EQ(x, 5);
+    EXPECT_EQ(y, 6);
+    EXPECT_EQ(l, 1);
+    host_poll(0);  // hold comes up
+    host_delay(49);
+    host_poll(0);
+    mouse(&l, &r, &x, &y);
+    EXPECT_EQ(l, 1);
+    host_delay(1);
+    host_poll(0);
+    mouse(&l, &r, &x, &y);
+    EXPECT_EQ(l, 0);
+    host_poll(0);  // the pause after it comes up
+    host_delay(49);
+    host_poll(0);
+    EXPECT_EQ(batch_script_position(), 4u);
+    host_delay(1);
+    host_poll(0);
+    EXPECT_EQ(batch_script_position(), 5u);  // on the script's own wait now
+}
+
+TEST_F(BatchPlay, SnapAndTextWriteAtTheirPoll) {
+    const fs::path dir = fs::temp_directory_path() / ("zeda_batch_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    gfx_open(0);
+    text_clear();
+    text_write("HI");
+    batch_script_play(parse_ok("snap " + (dir / "a.png").string() + "\ntext " + (dir / "a.txt").string() +
+                               "\nwait 1000\n"));
+    host_poll(0);
+    EXPECT_TRUE(fs::exists(dir / "a.png"));
+    EXPECT_FALSE(fs::exists(dir / "a.txt"));
+    host_poll(0);
+    ASSERT_TRUE(fs::exists(dir / "a.txt"));
+    std::ifstream in(dir / "a.txt");
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first.substr(0, 3), "HI ");
+    text_clear();
+    fs::remove_all(dir);
+}
+
+using BatchPlayDeathTest = BatchPlay;
+
+TEST_F(BatchPlayDeathTest, RunEndsWithZeroThePollAfterTheLastStep) {
+    EXPECT_EXIT(
+        {
+            batch_script_play(parse_ok("move 1 1\n"));
+            host_poll(0);
+            std::fprintf(stderr, "still running\n");
+            host_poll(0);
+            std::fprintf(stderr, "not reached\n");
+        },
+        ::testing::ExitedWithCode(0), "still running");
+    // An empty script ends at the first poll.
+    EXPECT_EXIT(
+        {
+            batch_script_play(BatchScript{});
+            host_poll(1);
+            std::exit(7);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(BatchPlayDeathTest, QuitEndsTheRunAtOnce) {
+    EXPECT_EXIT(
+        {
+            batch_script_play(parse_ok("quit\nwait 1000\n"));
+            host_poll(0);
+            std::exit(7);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(BatchPlayDeathTest, UnwritableSnapshotEndsWithTwo) {
+    EXPECT_EXIT(
+        {
+            gfx_open(0);
+            batch_script_play(parse_ok("\nsnap /nonexistent/zeda/x.png\nwait 1000\n"));
+            host_poll(0);
+            std::exit(7);
+        },
+        ::testing::ExitedWithCode(2), "t.txt:2: cannot write '/nonexistent/zeda/x.png'");
+}
+
+}  // namespace

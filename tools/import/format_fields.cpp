@@ -1,0 +1,38 @@
+// Fixed-column text helpers shared by the writers of the text formats.
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "tools/import/zeda_import.h"
+
+void put_text(std::string& line, size_t col, const std::string& text) {
+    for (size_t k = 0; k < text.size() && col + k < line.size(); ++k) line[col + k] = text[k];
+}
+
+bool put_number(std::string& line, size_t col, int width, double value, int maxDecimals) {
+    if (!std::isfinite(value) || std::fabs(value) >= 1e15 || width <= 0 || width > 40) return false;
+    std::vector<char> buffer(static_cast<size_t>(width) + static_cast<size_t>(maxDecimals) + 24);
+    for (int decimals = maxDecimals; decimals >= 0; --decimals) {
+        int n = std::snprintf(buffer.data(), buffer.size(), "%*.*f", width, decimals, value);
+        if (n < 0 || n > width) continue;
+        put_text(line, col, std::string(buffer.data(), static_cast<size_t>(n)));
+        return true;
+    }
+    return false;
+}
+
+std::string ascii_field(const std::string& text, size_t width) {
+    std::string out;
+    for (size_t i = 0; i < text.size() && out.size() < width;) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            out += (c >= 0x20 && c < 0x7F) ? static_cast<char>(c) : ' ';
+            ++i;
+            continue;
+        }
+        out += '?';
+        ++i;
+        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+    }
+    return out;
+}
