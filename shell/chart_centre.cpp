@@ -8,4 +8,8 @@ void settings_derive_centre(ChartSettings* s) {
     s->centerDeclRad = s->centerDecl * kRadPerDeg;
     s->sinCenterDecl = std::sin(s->centerDeclRad);
     s->cosCenterDecl = std::cos(s->centerDeclRad);
+    s->finderCenterRARad = s->centerRARad;
+    s->finderCenterDeclRad = s->centerDeclRad;
+    s->finderSinDecl = s->sinCenterDecl;
+    s->finderCosDecl = s->cosCenterDecl;
 }

@@ -37,6 +37,23 @@ struct ObserverSite {
     double height = 0.0;                      // metres
 };
 
+// Label and option switches of the catalogue dialogs, indexed by CatalogId,
+// 0 off, 1 on (all off at start). chart/plotters.h says which plotter reads
+// which.
+struct LabelOptions {
+    int16_t coordinates[kCatalogCount] = {};  // "RA&DC ": R.A. and Decl. beside a star
+    int16_t magnitude[kCatalogCount] = {};    // " Mag  "
+    int16_t name[kCatalogCount] = {};         // " Name ": name, designation or number
+    int16_t number[kCatalogCount] = {};       // "Number" (minor planets, comets)
+    int16_t type[kCatalogCount] = {};         // " Type " (variable stars)
+    int16_t shape[kCatalogCount] = {};        // "Style ": outline of size and P.A.
+    int16_t flux[kCatalogCount] = {};         // " Flux " (QSO circles, 4C flux)
+    int16_t reference[kCatalogCount] = {};    // " Ref. " (4C)
+    int16_t motion[kCatalogCount] = {};       // "Motion" (id files)
+    int16_t date[kCatalogCount] = {};         // " Date" (ephemeris files)
+    int16_t tail[kCatalogCount] = {};         // " Tail " (comet ephemeris)
+};
+
 struct ChartSettings {
     // Geometry and time.
     double centerRA = 0.0;      // degrees, 0 <= value < 360
@@ -76,6 +93,13 @@ struct ChartSettings {
     int16_t sunMoon = 0;           // "Sun&Moon"
     int16_t mono = 0;              // "Mono"
     int16_t magnitudeSymbols = 0;  // "Mag"
+
+    LabelOptions labels;
+
+    // Centre of the finder chart (the previous field): radians, and the sine
+    // and cosine of its declination.
+    double finderCenterRARad = 0.0, finderCenterDeclRad = 0.0;
+    double finderSinDecl = 0.0, finderCosDecl = 1.0;
 
     // Per-catalogue state, indexed by CatalogId. SAO and AGK3 share the
     // fileControl flag, limit and capacity kept at kSao.

@@ -33,9 +33,9 @@ char ngc_type_code(int sourceType) {
     case 17: return '2';            // double or multiple star
     case 3: return 'O';             // open cluster
     case 4: return 'G';             // globular cluster
-    case 5: case 7: case 15: return 'N';  // bright nebula, supernova remnant, dark nebula
+    case 5: case 7: case 15: return 'N';  // gaseous nebula, supernova remnant, dark nebula
     case 6: return 'P';             // planetary nebula
-    case 8: case 14: return 'X';    // galaxy, group of galaxies
+    case 8: case 14: return 'X';    // galaxy, galaxy cluster
     case 13: return 'A';            // asterism
     default: return '?';            // unknown, duplicate, nonexistent
     }

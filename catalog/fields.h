@@ -1,0 +1,57 @@
+// Fixed-column fields of catalogue text lines, the coordinate parsers built
+// on them, and the right-ascension positioning of sorted text files.
+//
+// Columns are 0-based character positions. Parsed positions are degrees
+// (right ascension as hours x 15) on the equinox of the catalogue line.
+#pragma once
+#include <string>
+
+#include "ui/dos_files.h"
+
+constexpr int kFieldMaxChars = 100;   // longest field copy
+
+// Copy of at most min(width, 100) characters of line from column, stopping
+// at the end of the line (its line end not counted). Null when column lies
+// beyond the end of the line. The copy lives in a shared buffer that the
+// next call overwrites.
+const char* field_text(const std::string& line, int column, int width);
+// The same into a second shared buffer, every blank replaced by '0'.
+const char* field_digits(const std::string& line, int column, int width);
+
+// Standard decimal conversions of a field copy; null (a field past the end
+// of the line) and blanks read as zero.
+double field_number(const char* field);
+long field_integer(const char* field);
+
+// R.A. from hours (2 digits at h) and decimal minutes (4 characters at m,
+// 5 with _m5): (hours + minutes / 60) x 15.
+double parse_ra_hm(const std::string& line, int h, int m);
+double parse_ra_hm5(const std::string& line, int h, int m);
+// R.A. from hours, minutes and seconds (2 characters each; 4 characters of
+// seconds with _s4): ((minutes + seconds / 60) / 60 + hours) x 15.
+double parse_ra_hms(const std::string& line, int h, int m, int s);
+double parse_ra_hms4(const std::string& line, int h, int m, int s);
+// Declination from degrees (3 characters at d, sign included) and minutes
+// (2 characters at m, 4 with _m4). A '-' at d makes the whole value
+// negative, also for minus zero degrees.
+double parse_dec_dm(const std::string& line, int d, int m);
+double parse_dec_dm4(const std::string& line, int d, int m);
+// Declination from degrees, minutes and seconds, 2 characters each after
+// the 3-character degrees; same sign rule.
+double parse_dec_dms(const std::string& line, int d, int m, int s);
+
+// R.A. of a probe line, degrees.
+using ProbeRa = double (*)(const std::string& line);
+
+// Ten-probe positioning of a text file of fixed line length (bytes on disk,
+// line end included) sorted by R.A., against g_settings.raMin: the file is
+// left at a line from which the reader reads on. fileSize is the
+// catalogue's nominal size in bytes; a probe beyond the end of a smaller
+// file reads nothing and counts as lying beyond the bound. Probe lines are
+// read with at most probeChars - 1 characters.
+void seek_ra_start_with(DosFile* file, long lineLength, long fileSize, int probeChars, ProbeRa raOf);
+// The same with probe lines of up to 254 characters whose R.A. is
+// parse_ra_hms at the three columns, or parse_ra_hm (hours, minutes) when
+// secondsColumn is 0.
+void seek_ra_start(DosFile* file, long lineLength, long fileSize, int hoursColumn, int minutesColumn,
+                   int secondsColumn);

@@ -1,0 +1,173 @@
+// Object symbols: star shapes sized by magnitude, fixed marks, galaxy outlines.
+#include "chart/symbols.h"
+
+#include <cmath>
+
+#include "astro/time.h"
+#include "shell/chart_settings.h"
+#include "ui/screen.h"
+
+namespace {
+
+constexpr double kHalfPi = 1.5707963267948966;
+
+void block(int x, int y, int colour) {
+    gfx_put_pixel(x, y, colour);
+    gfx_put_pixel(x + 1, y, colour);
+    gfx_put_pixel(x, y + 1, colour);
+    gfx_put_pixel(x + 1, y + 1, colour);
+}
+
+void five_plus(int x, int y, int colour) {
+    gfx_put_pixel(x, y, colour);
+    gfx_put_pixel(x - 1, y, colour);
+    gfx_put_pixel(x + 1, y, colour);
+    gfx_put_pixel(x, y - 1, colour);
+    gfx_put_pixel(x, y + 1, colour);
+}
+
+void eight_pixels(int x, int y, int colour) {
+    gfx_put_pixel(x, y, colour);
+    gfx_put_pixel(x, y - 1, colour);
+    gfx_put_pixel(x, y + 1, colour);
+    gfx_put_pixel(x, y + 2, colour);
+    gfx_put_pixel(x + 1, y, colour);
+    gfx_put_pixel(x + 1, y + 1, colour);
+    gfx_put_pixel(x - 1, y, colour);
+    gfx_put_pixel(x - 1, y + 1, colour);
+}
+
+// The four small shapes by size class 0 (one pixel) .. 3 (eight pixels).
+void small_shape(int sizeClass, int x, int y, int colour) {
+    switch (sizeClass) {
+    case 0: gfx_put_pixel(x, y, colour); break;
+    case 1: block(x, y, colour); break;
+    case 2: five_plus(x, y, colour); break;
+    default: eight_pixels(x, y, colour); break;
+    }
+}
+
+// Size class of a star: the first of the four bounds that m lies above, else
+// 4 (a disc).
+int size_class(int m, const int bounds[4]) {
+    for (int k = 0; k < 4; ++k)
+        if (m > bounds[k]) return k;
+    return 4;
+}
+
+}  // namespace
+
+int object_colour(int colour) { return g_settings.mono ? 0 : colour; }
+
+void set_object_colour(int colour) {
+    const int c = object_colour(colour);
+    gfx_set_colour(c);
+    gfx_set_fill_style(kSolidFill, c);
+}
+
+void bright_star_symbol(int x, int y, int mag10, int colour) {
+    const int lim = g_settings.limitingMag10;
+    const int bounds[4] = {lim - 10, lim - 20, lim - 30, lim - 40};
+    const int k = size_class(mag10, bounds);
+    if (k < 4) {
+        small_shape(k, x, y, colour);
+        return;
+    }
+    gfx_set_colour(colour);
+    gfx_set_fill_style(kSolidFill, colour);
+    const int r = (lim - mag10) / 10 - 2;
+    gfx_fill_ellipse(x, y, r, r);
+}
+
+void star_symbol(int x, int y, int mag10, int colour) {
+    const int lim = g_settings.limitingMag10;
+    int r = 2;
+    int bounds[4];
+    if (lim <= 200) {
+        const int b[4] = {lim - 20, lim - 30, lim - 40, lim - 50};
+        for (int k = 0; k < 4; ++k) bounds[k] = b[k];
+        r = (lim - mag10) / 10 - 3;
+    } else if (lim <= 1000) {
+        const int b[4] = {89, 79, 69, 59};
+        for (int k = 0; k < 4; ++k) bounds[k] = b[k];
+        r = 7 - mag10 / 10;
+    } else {
+        const int b[4] = {79, 59, 39, 19};
+        for (int k = 0; k < 4; ++k) bounds[k] = b[k];
+    }
+    const int k = size_class(mag10, bounds);
+    if (k < 4) {
+        small_shape(k, x, y, colour);
+        return;
+    }
+    gfx_set_colour(colour);
+    gfx_fill_ellipse(x, y, r, r);
+}
+
+void flux_circle(int x, int y, int mag10, int colour) {
+    const int r = (g_settings.limitingMag10 - mag10) / 10;
+    if (r < 0) return;  // fainter than the limit: no circle to draw
+    gfx_set_colour(colour);
+    gfx_circle(x, y, r);
+}
+
+void diamond(int x, int y, int colour) {
+    gfx_put_pixel(x, y - 2, colour);
+    gfx_put_pixel(x + 1, y - 1, colour);
+    gfx_put_pixel(x + 2, y, colour);
+    gfx_put_pixel(x + 1, y + 1, colour);
+    gfx_put_pixel(x, y + 2, colour);
+    gfx_put_pixel(x - 1, y + 1, colour);
+    gfx_put_pixel(x - 2, y, colour);
+    gfx_put_pixel(x - 1, y - 1, colour);
+}
+
+void square(int x, int y) { gfx_rectangle(x - 2, y + 2, x + 2, y - 2); }
+
+void cross(int x, int y, int colour) {
+    gfx_set_colour(colour);
+    gfx_line(x + 2, y + 2, x - 2, y - 2);
+    gfx_line(x - 2, y + 2, x + 2, y - 2);
+}
+
+void small_circle(int x, int y, int colour) {
+    gfx_set_colour(colour);
+    gfx_ellipse(x, y, 0, 360, 2, 2);
+}
+
+void plus_mark(int x, int y, int colour) {
+    gfx_put_pixel(x, y, colour);
+    for (int d = 1; d <= 2; ++d) {
+        gfx_put_pixel(x, y - d, colour);
+        gfx_put_pixel(x, y + d, colour);
+        gfx_put_pixel(x - d, y, colour);
+        gfx_put_pixel(x + d, y, colour);
+    }
+}
+
+void galaxy_ellipse(int x, int y, int major, int minor, int positionAngle, int colour) {
+    const double ppd = g_settings.pixelsPerDegree;
+    const int a = static_cast<int>(major / 2.0 / 10.0 / 60.0 * ppd);
+    const int b = static_cast<int>(minor / 2.0 / 10.0 / 60.0 * ppd);
+    gfx_set_colour(colour);
+    // A zero major axis leaves no segment to join (and the rotated form would
+    // divide by it): the outline shrinks to the axis-aligned form, a point.
+    if (positionAngle == 0 || positionAngle == 90 || a == 0) {
+        gfx_ellipse(x, y, 0, 360, a, b);
+        return;
+    }
+    const double theta = -positionAngle * kRadPerDeg - kHalfPi;
+    const double c = std::cos(theta), s = std::sin(theta);
+    int prevX = 0, prevY = 0;
+    for (int i = -a; i <= a; ++i) {
+        const double u = std::sqrt(static_cast<double>(a) * a - static_cast<double>(i) * i) * b / a;
+        const int px = static_cast<int>(c * i - u * s);
+        const int py = static_cast<int>(c * u + s * i);
+        if (i > -a) {
+            gfx_line(x + prevX, y + prevY, x + px, y + py);
+            gfx_line(x - prevX, y - prevY, x - px, y - py);
+        }
+        prevX = px;
+        prevY = py;
+    }
+}

@@ -1,0 +1,42 @@
+// Object symbols of the chart: the magnitude-scaled star shapes, the fixed
+// marks of the non-stellar catalogues and the galaxy outline.
+//
+// Positions are screen pixels (the chart's viewport); magnitudes are signed
+// tenths of a magnitude, compared with the faint limit L =
+// g_settings.limitingMag10 (tenths). Colours are palette indices (0..15) and
+// are drawn as given: the plotters pass object_colour() of their colour, so
+// that mono charts come out in colour 0, while the readers and the status
+// panel's legends draw in the catalogue's own colour. No sky coordinates,
+// time scales or equinoxes enter here.
+#pragma once
+#include <cstdint>
+
+// The colour an object is drawn in: colour 0 in mono mode, else colour.
+int object_colour(int colour);
+// Drawing colour and solid fill colour for an object (object_colour of colour).
+void set_object_colour(int colour);
+
+// The bright-star shapes, by m = mag10 against L: one pixel above L - 10; a
+// 2 x 2 block above L - 20; a five-pixel plus above L - 30; the eight-pixel
+// shape above L - 40; else a disc of radius (L - m) / 10 - 2 in colour,
+// outline and fill (both set here).
+void bright_star_symbol(int x, int y, int mag10, int colour);
+// The same shapes for every other star and magnitude-sized object, with
+// thresholds that follow L (200 and 1000 tenths change the scale). The disc
+// has its outline in colour and its inside in the current fill colour, so
+// callers set that first with set_object_colour.
+void star_symbol(int x, int y, int mag10, int colour);
+// Circle outline of radius (L - mag10) / 10; nothing when that is negative.
+void flux_circle(int x, int y, int mag10, int colour);
+
+void diamond(int x, int y, int colour);       // eight pixels at distance 2
+void square(int x, int y);                    // 5 x 5 outline, current colour
+void cross(int x, int y, int colour);         // two diagonals of 5 x 5
+void small_circle(int x, int y, int colour);  // ellipse of radii 2, 2
+void plus_mark(int x, int y, int colour);     // nine pixels, arms of 2
+
+// Outline of a galaxy: axes are full diameters in tenths of an arc minute,
+// positionAngle in degrees from north through east. Scaled by
+// g_settings.pixelsPerDegree; 0 and 90 draw an axis-aligned ellipse with the
+// major axis horizontal, other angles a rotated outline of line segments.
+void galaxy_ellipse(int x, int y, int major, int minor, int positionAngle, int colour);
