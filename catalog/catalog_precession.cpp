@@ -6,11 +6,6 @@
 #include "astro/coordinates.h"
 #include "shell/chart_settings.h"
 
-namespace {
-constexpr double kRadPerDeg = 0.017453292519943295;
-constexpr double kDegPerRad = 57.29577951308232;
-}  // namespace
-
 void precess_degrees(double jdFrom, double jdTo, double ra, double dec, double* outRa, double* outDec) {
     const Vec3 u = unit_vector(ra * kRadPerDeg, dec * kRadPerDeg);
     const Vec3 v = precession_rotate(jdFrom, jdTo, u.x, u.y, u.z);

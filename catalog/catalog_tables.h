@@ -47,3 +47,4 @@ void table_reserve(CatalogTable<Record, Parallel>* table, int capacity) {
 // Points g_agk3Table behind the g_saoTable.count SAO records, with the
 // capacity SAO left; its count = 0. Call after the SAO reading.
 void agk3_window_after_sao();
+// g_agk3Table owns nothing: never pass it to table_reserve or table_free.

@@ -37,7 +37,7 @@ void show_catalog_label(const char* label, int colour) {
 void show_catalog_count(int count, int colour) {
     int column, row;
     label_position(&column, &row);
-    char text[16];
+    char text[32];
     std::snprintf(text, sizeof text, "%4d", count);
     text_put_on_row(column + 6, row, colour, text);
 }

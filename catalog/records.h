@@ -53,7 +53,7 @@ struct SkycatRecord {
     int32_t dec;           // 1e-7 degree
     int16_t pmRA;          // 0.001 second of time per year
     int16_t pmDec;         // 0.01 second of arc per year
-    uint8_t mag;           // tenths
+    int8_t mag;            // tenths (the brightest stars are negative)
     uint8_t spectralCode;  // spectral_code
     static constexpr long kBudgetBytes = 14;
 };

@@ -37,16 +37,6 @@ void eight_pixels(int x, int y, int colour) {
     gfx_put_pixel(x - 1, y + 1, colour);
 }
 
-// The four small shapes by size class 0 (one pixel) .. 3 (eight pixels).
-void small_shape(int sizeClass, int x, int y, int colour) {
-    switch (sizeClass) {
-    case 0: gfx_put_pixel(x, y, colour); break;
-    case 1: block(x, y, colour); break;
-    case 2: five_plus(x, y, colour); break;
-    default: eight_pixels(x, y, colour); break;
-    }
-}
-
 // Size class of a star: the first of the four bounds that m lies above, else
 // 4 (a disc).
 int size_class(int m, const int bounds[4]) {
@@ -56,6 +46,15 @@ int size_class(int m, const int bounds[4]) {
 }
 
 }  // namespace
+
+void small_star_shape(int sizeClass, int x, int y, int colour) {
+    switch (sizeClass) {
+    case 0: gfx_put_pixel(x, y, colour); break;
+    case 1: block(x, y, colour); break;
+    case 2: five_plus(x, y, colour); break;
+    default: eight_pixels(x, y, colour); break;
+    }
+}
 
 int object_colour(int colour) { return g_settings.mono ? 0 : colour; }
 
@@ -70,7 +69,7 @@ void bright_star_symbol(int x, int y, int mag10, int colour) {
     const int bounds[4] = {lim - 10, lim - 20, lim - 30, lim - 40};
     const int k = size_class(mag10, bounds);
     if (k < 4) {
-        small_shape(k, x, y, colour);
+        small_star_shape(k, x, y, colour);
         return;
     }
     gfx_set_colour(colour);
@@ -82,22 +81,21 @@ void bright_star_symbol(int x, int y, int mag10, int colour) {
 void star_symbol(int x, int y, int mag10, int colour) {
     const int lim = g_settings.limitingMag10;
     int r = 2;
-    int bounds[4];
+    int k = 0;
     if (lim <= 200) {
-        const int b[4] = {lim - 20, lim - 30, lim - 40, lim - 50};
-        for (int k = 0; k < 4; ++k) bounds[k] = b[k];
+        const int bounds[4] = {lim - 20, lim - 30, lim - 40, lim - 50};
+        k = size_class(mag10, bounds);
         r = (lim - mag10) / 10 - 3;
     } else if (lim <= 1000) {
-        const int b[4] = {89, 79, 69, 59};
-        for (int k = 0; k < 4; ++k) bounds[k] = b[k];
+        const int bounds[4] = {89, 79, 69, 59};
+        k = size_class(mag10, bounds);
         r = 7 - mag10 / 10;
     } else {
-        const int b[4] = {79, 59, 39, 19};
-        for (int k = 0; k < 4; ++k) bounds[k] = b[k];
+        const int bounds[4] = {79, 59, 39, 19};
+        k = size_class(mag10, bounds);
     }
-    const int k = size_class(mag10, bounds);
     if (k < 4) {
-        small_shape(k, x, y, colour);
+        small_star_shape(k, x, y, colour);
         return;
     }
     gfx_set_colour(colour);

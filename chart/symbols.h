@@ -16,6 +16,11 @@ int object_colour(int colour);
 // Drawing colour and solid fill colour for an object (object_colour of colour).
 void set_object_colour(int colour);
 
+// The four pixel shapes of the star symbols by size class: 0 one pixel, 1 a
+// 2 x 2 block, 2 a five-pixel plus, 3 the eight-pixel shape (x, y), (x, y-1),
+// (x, y+1), (x, y+2), (x+1, y), (x+1, y+1), (x-1, y), (x-1, y+1).
+void small_star_shape(int sizeClass, int x, int y, int colour);
+
 // The bright-star shapes, by m = mag10 against L: one pixel above L - 10; a
 // 2 x 2 block above L - 20; a five-pixel plus above L - 30; the eight-pixel
 // shape above L - 40; else a disc of radius (L - m) / 10 - 2 in colour,

@@ -100,6 +100,7 @@ raw = zlib.decompress(idat)
 stride = width * channels
 prev = bytearray(stride)
 colours = set()
+rows = []
 for y in range(height):
     f = raw[y * (stride + 1)]
     line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
@@ -117,7 +118,20 @@ for y in range(height):
     for x in range(0, stride, channels * 7):
         colours.add(bytes(line[x:x + channels]))
     prev = line
+    rows.append(bytes(line))
 if len(colours) < 2:
     sys.exit("smoke_window: the picture is blank (one colour)")
+if ctype == 3:
+    sys.exit("smoke_window: expected an RGB read-back of the window")
+scale = width // 640
+def rgb(x, y):
+    i = x * scale * channels
+    return tuple(rows[y * scale][i:i + 3])
+# The title screen: grey ground, light-cyan button faces, the white clock field.
+for (x, y, want, what) in ((5, 300, (170, 170, 170), "grey title background"),
+                           (5 + 58 * 2 + 47, 17, (85, 255, 255), "light-cyan button face"),
+                           (355, 10, (255, 255, 255), "white clock field")):
+    if rgb(x, y) != want:
+        sys.exit("smoke_window: %s expected at (%d, %d), found %s" % (what, x, y, rgb(x, y)))
 print("smoke_window: window picture %dx%d, %d colours sampled" % (width, height, len(colours)))
 PY

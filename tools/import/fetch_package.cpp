@@ -123,15 +123,20 @@ int fetch_package(const std::string& cacheDir, std::string* tree, std::string* d
         std::printf("zeda-import: apt-get download kstars-data (in %s)\n", cache.c_str());
         int code = run_program({"apt-get", "download", "kstars-data"}, download.string(), error);
         fs::path fetched = code == 0 ? find_deb(download) : fs::path();
-        if (!fetched.empty()) fs::rename(fetched, cache / fetched.filename(), ec);
+        std::error_code moved;
+        if (!fetched.empty()) fs::rename(fetched, cache / fetched.filename(), moved);
         fs::remove_all(download, ec);
         if (code < 0) {
             *error += "; the package kstars-data cannot be fetched";
             return -1;
         }
-        if (code != 0 || fetched.empty()) {
+        if (code != 0) {
             *error = "apt-get download kstars-data failed (exit code " + std::to_string(code) +
                      "): no network, or no package kstars-data in the apt sources (try apt-get update)";
+            return -1;
+        }
+        if (fetched.empty() || moved) {
+            *error = "apt-get download kstars-data left no kstars-data .deb in " + cache.string();
             return -1;
         }
         deb = cache / fetched.filename();

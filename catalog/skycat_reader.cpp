@@ -1,0 +1,117 @@
+// The Sky Catalogue 2000 reader: the stars of the field from SKYCAT.DAT,
+// drawn and stored as they are read.
+#include "catalog/skycat_reader.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "astro/coordinates.h"
+#include "catalog/catalog_files.h"
+#include "catalog/fields.h"
+#include "catalog/reading_panel.h"
+#include "catalog/spectral.h"
+#include "chart/projection.h"
+#include "chart/symbols.h"
+#include "shell/chart_settings.h"
+#include "ui/dos_files.h"
+
+namespace {
+
+constexpr int kSkycatColour = 10;
+
+// RA from hours (6), minutes (8) and seconds in tenths (10), degrees.
+double skycat_ra(const std::string& line) {
+    const double hours = field_number(field_text(line, 6, 2));
+    const double minutes = field_number(field_text(line, 8, 2));
+    const double seconds = field_number(field_text(line, 10, 3)) / 10.0;
+    return (hours + (minutes + seconds / 60.0) / 60.0) * 15.0;
+}
+
+// Declination, degrees: the sign stands in column 13 (three-character
+// degrees) or in column 14 (one digit after it).
+double skycat_dec(const std::string& line) {
+    const double minutes = field_number(field_text(line, 16, 2));
+    const double seconds = field_number(field_text(line, 18, 2));
+    const char* at13 = field_text(line, 13, 1);
+    const char* at14 = field_text(line, 14, 1);
+    if (at13 != nullptr && at13[0] == '-')
+        return field_number(field_text(line, 13, 3)) - minutes / 60.0 - seconds / 3600.0;
+    if (at14 != nullptr && at14[0] == '-')
+        return field_number(field_text(line, 14, 2)) - minutes / 60.0 - seconds / 3600.0;
+    return field_number(field_text(line, 13, 3)) + minutes / 60.0 + seconds / 3600.0;
+}
+
+// Degrees x 10000000, truncated, for a right ascension brought into 0 .. 360
+// (proper motion may carry a star just across 0).
+uint32_t ra_units(double ra) {
+    if (ra < 0.0) ra += 360.0;
+    if (ra > 360.0) ra -= 360.0;
+    return static_cast<uint32_t>(ra * 10000000.0);
+}
+
+}  // namespace
+
+int16_t read_skycat(SkycatRecord* records, int16_t capacity) {
+    const std::string path = resolve_simple_path("SKYCATDIR", "SKYCAT.DAT");
+    DosFile file;
+    if (!dos_open(&file, path, "r")) {
+        report_missing_file(path);
+        return 0;
+    }
+    show_reading(path, 15);
+    show_catalog_label("SC", 15);
+
+    const ChartSettings& s = g_settings;
+    const bool raWindow = std::fabs(s.centerDecl) < 70.0;
+    const bool transform = s.applyProperMotion || s.equinox == kEquinox1950;
+
+    int16_t count = 0;
+    if (capacity <= 0) {
+        dos_close(&file);
+        return 0;
+    }
+    seek_ra_start_with(&file, kSkycatLineLength, kSkycatFileSize, kSkycatLineLength + 1, skycat_ra);
+    std::string line;
+    while (dos_read_line(&file, &line, 0)) {
+        if (escape_pressed()) break;
+        double ra = skycat_ra(line);
+        double dec = skycat_dec(line);
+        if (raWindow) {
+            if (ra < s.raMin) continue;
+            if (ra > s.raMax) break;
+        }
+        if (dec < s.declMin || dec > s.declMax) continue;
+        double pmRa = static_cast<double>(field_integer(field_digits(line, 20, 5)));
+        double pmDec = static_cast<double>(field_integer(field_digits(line, 25, 4)));
+        if (transform) {
+            double outRa = ra, outDec = dec, outPmRa = pmRa / 10.0, outPmDec = pmDec;
+            if (catalogue_to_chart_j2000(s.chartJD, ra, dec, pmRa / 10.0, pmDec, &outRa, &outDec, &outPmRa,
+                                         &outPmDec)) {
+                ra = outRa;
+                dec = outDec;
+                pmRa = std::trunc(outPmRa * 10.0);
+                pmDec = std::trunc(outPmDec);
+            }
+        }
+        int16_t x, y;
+        sky_to_screen(ra, dec, &x, &y);
+        if (x < 1 || x > 399 || y < 1 || y > 398) continue;
+
+        const int mag = static_cast<int>(field_integer(field_text(line, 30, 2)));
+        set_object_colour(kSkycatColour);
+        star_symbol(x, y, mag, kSkycatColour);
+        SkycatRecord& r = records[count];
+        r.ra = ra_units(ra);
+        r.dec = static_cast<int32_t>(dec * 10000000.0);
+        r.pmRA = static_cast<int16_t>(pmRa);
+        r.pmDec = static_cast<int16_t>(pmDec);
+        r.mag = static_cast<int8_t>(mag);
+        const char* type = field_text(line, 37, 2);
+        r.spectralCode = spectral_code(type != nullptr ? type : "");
+        ++count;
+        show_catalog_count(count, 15);
+        if (count >= capacity) break;
+    }
+    dos_close(&file);
+    return count;
+}
