@@ -115,14 +115,10 @@ void seek_ra_start_with(DosFile* file, long lineLength, long fileSize, int probe
         const long jump = step * lineLength;
         const long from = dos_tell(file);
         dos_seek(file, from + jump);
-        // A probe past the end of the file reads nothing: go back, as for a
-        // line at or beyond the lower bound.
+        // A probe line at or beyond the bound, or past the end of a smaller
+        // file, sends the file back to where this probe started.
         if (dos_read_line(file, &line, probeChars) && g_settings.raMin > raOf(line)) continue;
-        if (line.empty()) {
-            dos_seek(file, from);
-        } else {
-            dos_seek(file, dos_tell(file) - jump);
-        }
+        dos_seek(file, from);
     }
 }
 

@@ -44,11 +44,14 @@ double parse_dec_dms(const std::string& line, int d, int m, int s);
 using ProbeRa = double (*)(const std::string& line);
 
 // Ten-probe positioning of a text file of fixed line length (bytes on disk,
-// line end included) sorted by R.A., against g_settings.raMin: the file is
-// left at a line from which the reader reads on. fileSize is the
+// line end included) sorted by R.A., against g_settings.raMin. Probe i
+// (1..10) jumps (fileSize / lineLength) / 2^i lines on and reads a line:
+// when its R.A. lies below the bound the file stays behind that line,
+// otherwise it goes back to where the probe started, so no line at or past
+// the bound is skipped. The reader reads on from there. fileSize is the
 // catalogue's nominal size in bytes; a probe beyond the end of a smaller
-// file reads nothing and counts as lying beyond the bound. Probe lines are
-// read with at most probeChars - 1 characters.
+// file reads nothing and goes back. Probe lines are read with at most
+// probeChars - 1 characters.
 void seek_ra_start_with(DosFile* file, long lineLength, long fileSize, int probeChars, ProbeRa raOf);
 // The same with probe lines of up to 254 characters whose R.A. is
 // parse_ra_hms at the three columns, or parse_ra_hm (hours, minutes) when

@@ -32,11 +32,15 @@ double skycat_ra(const std::string& line) {
 double skycat_dec(const std::string& line) {
     const double minutes = field_number(field_text(line, 16, 2));
     const double seconds = field_number(field_text(line, 18, 2));
-    const char* at13 = field_text(line, 13, 1);
-    const char* at14 = field_text(line, 14, 1);
-    if (at13 != nullptr && at13[0] == '-')
+    // The sign characters are taken before the next field copy overwrites
+    // the shared buffer.
+    const char* c13 = field_text(line, 13, 1);
+    const char at13 = c13 != nullptr ? c13[0] : '\0';
+    const char* c14 = field_text(line, 14, 1);
+    const char at14 = c14 != nullptr ? c14[0] : '\0';
+    if (at13 == '-')
         return field_number(field_text(line, 13, 3)) - minutes / 60.0 - seconds / 3600.0;
-    if (at14 != nullptr && at14[0] == '-')
+    if (at14 == '-')
         return field_number(field_text(line, 14, 2)) - minutes / 60.0 - seconds / 3600.0;
     return field_number(field_text(line, 13, 3)) + minutes / 60.0 + seconds / 3600.0;
 }

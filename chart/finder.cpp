@@ -74,7 +74,10 @@ void finder_to_screen(double ra, double decl, int16_t* x, int16_t* y) {
     const double cd = std::sqrt(1.0 - sd * sd);
     const double h = ra * kRadPerDeg - s.finderCenterRARad;
     const double sh = std::sin(h), ch = std::cos(h);
-    const double s0 = s.finderSinDecl, c0 = s.finderCosDecl;
+    // The centre's cosine is formed like the star's, so that the centre
+    // itself gives offsets of exactly 0 and is not truncated a pixel off.
+    const double s0 = s.finderSinDecl;
+    const double c0 = std::sqrt(1.0 - s0 * s0);
     const double cosC = s0 * sd + c0 * cd * ch;
     if (cosC < 0.0) return;
     double east = -cd * sh;

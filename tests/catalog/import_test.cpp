@@ -7,12 +7,12 @@
 #include <sqlite3.h>
 #include <zlib.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 
 #include <unistd.h>
@@ -190,6 +190,22 @@ const char* const kExpectedComets[] = {
     "2000 C     00 Feb. 26.00000  2.0000000 0.999000         90.00000 180.00000  45.00000                 JPL 3                          C/1999 Z9 (Nomag)                                 C/1999 Z9 (Nomag), COM                                                    ",
 };
 
+// text with every occurrence of from replaced by to.
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// "YYYY-MM-DD HH:MM:SS UTC"
+bool is_utc_stamp(const std::string& text) {
+    const std::string shape = "dddd-dd-dd dd:dd:dd UTC";
+    if (text.size() != shape.size()) return false;
+    for (size_t i = 0; i < shape.size(); ++i)
+        if (shape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != shape[i]) return false;
+    return true;
+}
+
 std::string joined(const char* const* lines, size_t count, const char* end) {
     std::string out;
     for (size_t i = 0; i < count; ++i) out += std::string(lines[i]) + end;
@@ -309,8 +325,10 @@ TEST_F(ImportTest, ZedaReadsTheWrittenIni) {
 TEST_F(ImportTest, ProvenanceNamesPackageLicencesAndCounts) {
     ASSERT_EQ(run({"--source", tree.string(), "--out", out.string()}), 0) << err;
     std::string text = read_file(out / "PROVENANCE");
-    EXPECT_TRUE(std::regex_search(text, std::regex("\nDate of the run: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d UTC\n")))
-        << text;
+    size_t date = text.find("\nDate of the run: ");
+    ASSERT_NE(date, std::string::npos) << text;
+    date += std::string("\nDate of the run: ").size();
+    EXPECT_TRUE(is_utc_stamp(text.substr(date, text.find('\n', date) - date))) << text;
     for (const char* line : {
              "Source package: kstars-data 5:3.6.2-2\n",
              "YCBS.BIN: 5 stars to V 6.5 of the 7 in stars.dat\n",
@@ -408,9 +426,9 @@ TEST_F(ImportTest, CorruptSourceIsNamedAndPreviousDataStays) {
         {"asteroids.dat", std::string(kAsteroidsJson).substr(0, 200), "asteroids.dat: not valid JSON"},
         {"asteroids.dat", R"json({"fields":["full_name"],"data":[]})json", "asteroids.dat: no \"H\" field"},
         {"comets.dat",
-         std::regex_replace(std::string(kCometsJson), std::regex("\"0.879073\""), "\"0.87x\""),
+         replaced(kCometsJson, "\"0.879073\"", "\"0.87x\""),
          "comets.dat row 3: a value is not a number"},
-        {"comets.dat", std::regex_replace(std::string(kCometsJson), std::regex(",\"COM\"\\]"), "]"),
+        {"comets.dat", replaced(kCometsJson, ",\"COM\"]", "]"),
          "comets.dat row 4: not a row of the listed fields"},
     };
     for (const Case& c : cases) {

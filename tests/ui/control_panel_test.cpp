@@ -443,8 +443,10 @@ TEST_F(ControlPanelRunTest, MagnitudeAndZoomReturnAtOnce) {
 // A left or right press on a value row steps the field once per pass and
 // commits the position; the pass goes on until OK.
 TEST_F(ControlPanelRunTest, ValueRowsStepAndCommitThePosition) {
-    // Two polls make one pass whatever the phase: exactly one step.
-    scripted_input_set({{200, 200, 0, 0, 5}, {536, 45, 1, 0, 2}, {200, 200, 0, 0, 5}, kPressOk});
+    // A pass reads the position first and the buttons again after it: with the
+    // pointer already there, two polls of the button make exactly one step
+    // whatever the phase.
+    scripted_input_set({{536, 45, 0, 0, 5}, {536, 45, 1, 0, 2}, {536, 45, 0, 0, 5}, kPressOk});
     EXPECT_EQ(control_panel_run(), 2);
     EXPECT_DOUBLE_EQ(g_settings.centerRA, 90.0);
     EXPECT_DOUBLE_EQ(g_settings.previousCenterRA, 90.0) << "the saved position follows the panel";
@@ -459,6 +461,15 @@ TEST_F(ControlPanelRunTest, ValueRowsStepAndCommitThePosition) {
     EXPECT_NEAR(g_settings.centerDecl, 20.0, 1e-12) << "ten steps of -1 degree";
     EXPECT_NEAR(g_settings.previousCenterDecl, 20.0, 1e-12);
     EXPECT_GE(headless_now_ms() - t0, 10 * (kClickMs + 200));
+}
+
+// The buttons of a pass's second read act at the position of its first.
+TEST_F(ControlPanelRunTest, ThePassUsesThePositionOfItsFirstRead) {
+    // Read 1 on R.A. with no button; read 2 on " O K  " with the left button:
+    // the R.A. steps. The next pass sees OK.
+    scripted_input_set({{536, 45, 0, 0, 1}, kPressOk});
+    EXPECT_EQ(control_panel_run(), 2);
+    EXPECT_DOUBLE_EQ(g_settings.centerRA, 90.0);
 }
 
 // The right button needs x >= 448 on the rows, the left x >= 400: seen in

@@ -38,9 +38,13 @@ JD_START = 2415020.5   # 1900 Jan 0.5 ... 2100 Jan 1
 JD_END = 2488069.5
 
 
-def samples(step):
-    # A step incommensurate with the lunar and planetary periods.
-    return np.arange(JD_START, JD_END, step)
+def samples(step, seed=None):
+    """Dates over 1900-2100: every step days, or (with a seed) as many at
+    random, which keeps short periods from aliasing."""
+    if seed is None:
+        return np.arange(JD_START, JD_END, step)
+    n = int((JD_END - JD_START) / step)
+    return np.sort(np.random.default_rng(seed).uniform(JD_START, JD_END, n))
 
 
 def mean_obliquity_rad(jd):
@@ -451,7 +455,7 @@ def rounded(terms, digits_a):
 
 
 def main_moon():
-    jd = samples(0.3711)
+    jd = samples(2.5, seed=1975)
     a = (jd - JD1975) / 365.25
     lon_ref, lat_ref, par_ref = moon_reference(jd)
     s1_fixed = [t for t in S1_GIVEN]

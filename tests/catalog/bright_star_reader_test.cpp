@@ -1,0 +1,206 @@
+// The bright-star reader against a YCBS.BIN the test writes: what is stored,
+// what is drawn (the strict integer field window), the equinox and proper
+// motion, ESC, the capacity and the missing file.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "astro/coordinates.h"
+#include "catalog/bright_star_reader.h"
+#include "catalog/reading_panel.h"
+#include "catalog/spectral.h"
+#include "catalog_fixture.h"
+
+namespace {
+
+using catalog_test::ycbs_record;
+
+struct Star {
+    int ra, dec, mag, spectral, pmRa, pmDec;
+};
+
+class BrightStarReader : public catalog_test::CatalogTest {
+protected:
+    void SetUp() override {
+        CatalogTest::SetUp();
+        g_settings.directories[kYcbsDir] = dir_;
+        stars_.assign(kBrightStarCapacity + 1, BrightStarRecord{});
+        motions_.assign(kBrightStarCapacity + 1, BrightStarMotion{});
+        chart(83.0, 22.0, 5.0, 65);
+    }
+    void write(const std::vector<Star>& list) {
+        std::string bytes;
+        for (const Star& s : list) bytes += ycbs_record(s.ra, s.dec, s.mag, s.spectral, s.pmRa, s.pmDec);
+        catalog_test::write_bytes(dir_ + "/YCBS.BIN", bytes);
+    }
+    int read() { return read_bright_stars(stars_.data(), motions_.data()); }
+    // The pixel of a stored position (1/40 degree, arc minutes).
+    static void screen_of(int ra, int dec, int16_t* x, int16_t* y) { sky_to_screen(ra / 40.0, dec / 60.0, x, y); }
+
+    std::vector<BrightStarRecord> stars_;
+    std::vector<BrightStarMotion> motions_;
+};
+
+TEST_F(BrightStarReader, StoresEveryRecordAsReadAndDrawsTheField) {
+    const std::vector<Star> list = {
+        {3320, 1320, 60, 42, 100, -50},    // the chart centre
+        {8000, -2000, 35, 21, -7, 12},     // far outside the field: stored, not drawn
+        {3330, 1300, 58, 55, 0, 0},
+        {-12, 5400, -14, 100, 32767, -32768},
+    };
+    write(list);
+    ASSERT_EQ(read(), 4);
+    for (size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(stars_[i].ra, list[i].ra) << i;
+        EXPECT_EQ(stars_[i].dec, list[i].dec) << i;
+        EXPECT_EQ(stars_[i].mag, list[i].mag) << i;
+        EXPECT_EQ(stars_[i].spectralCode, list[i].spectral) << i;
+        EXPECT_EQ(motions_[i].pmRA, list[i].pmRa) << i;
+        EXPECT_EQ(motions_[i].pmDec, list[i].pmDec) << i;
+    }
+    EXPECT_EQ(stars_[4].ra, 0);  // nothing beyond the count
+    int16_t x, y;
+    screen_of(3320, 1320, &x, &y);
+    EXPECT_EQ(x, 200);
+    EXPECT_EQ(y, 199);
+    EXPECT_EQ(pixel(x, y), 15);           // one pixel: 6.0 is within 1.0 of the 6.5 limit
+    EXPECT_EQ(pixel(x + 1, y + 1), 0);
+    screen_of(3330, 1300, &x, &y);
+    EXPECT_EQ(pixel(x, y), 15);
+    EXPECT_EQ(text_row(25).substr(0, 9 + dir_.size()), " Reading " + dir_);
+    EXPECT_EQ(g_text.cells[24][1].colour, 15);
+}
+
+TEST_F(BrightStarReader, SpectralColoursWhenSwitchedOn) {
+    g_settings.spectralColours = 1;
+    write({{3320, 1320, 60, 42, 0, 0}});
+    ASSERT_EQ(read(), 1);
+    EXPECT_EQ(pixel(200, 199), spectral_colour(42));
+}
+
+TEST_F(BrightStarReader, StrictIntegerFieldWindow) {
+    // A window inside the chart: R.A. 82..84 degrees, Decl. 21.5..22.5.
+    g_settings.raMin = 82.0;    // 3280
+    g_settings.raMax = 84.01;   // 3360.4 -> 3360
+    g_settings.declMin = 21.5;  // 1290
+    g_settings.declMax = 22.5;  // 1350
+    const struct { int ra, dec; bool drawn; } cases[] = {
+        {3280, 1320, false}, {3281, 1320, true}, {3359, 1320, true}, {3360, 1320, false},
+        {3320, 1290, false}, {3320, 1291, true}, {3320, 1349, true}, {3320, 1350, false},
+    };
+    // One star per reading: neighbouring units share a pixel.
+    for (const auto& c : cases) {
+        gfx_clear_device();
+        write({{c.ra, c.dec, 60, 40, 0, 0}});
+        ASSERT_EQ(read(), 1);  // stored, drawn or not
+        int16_t x, y;
+        screen_of(c.ra, c.dec, &x, &y);
+        ASSERT_GT(x, 0);
+        ASSERT_GT(y, 0);
+        EXPECT_EQ(pixel(x, y), c.drawn ? 15 : 0) << c.ra << " " << c.dec;
+    }
+}
+
+TEST_F(BrightStarReader, NothingDrawnInTheAllSkyAndPlanetariumViews) {
+    write({{3320, 1320, 60, 42, 0, 0}, {3330, 1300, 58, 55, 0, 0}});
+    for (int view = 0; view < 2; ++view) {
+        gfx_clear_device();
+        g_settings.allSkyView = view == 0;
+        g_settings.planetariumView = view == 1;
+        ASSERT_EQ(read(), 2);
+        EXPECT_EQ(stars_[1].ra, 3330);
+        for (int yy = 0; yy < 400; ++yy)
+            for (int xx = 0; xx < 400; ++xx) ASSERT_EQ(pixel(xx, yy), 0) << view;
+    }
+}
+
+TEST_F(BrightStarReader, ChartEquinox) {
+    // (83, 22) J2000.0 is (3289.92, 1317.86) in 1/40 degree and arc minutes at
+    // B1950.0 (ERFA, eraPmat76); +0.5 and truncation give 3290 and 1318.
+    // Southern stars show the truncation toward zero: -1320 becomes -1319
+    // even when the rotation is the identity.
+    write({{3320, 1320, 60, 42, 0, 0}, {3320, -1320, 60, 42, 0, 0}});
+    const struct { int16_t equinox; double jd; int ra, dec, southDec; } cases[] = {
+        {kEquinox2000, 2469807.5, 3320, 1320, -1320},
+        {kEquinox1950, 2469807.5, 3290, 1318, -1321},
+        {kEquinoxOrig, 2469807.5, 3290, 1318, -1321},
+        {kEquinoxDate, kJdJ2000, 3320, 1320, -1319},
+    };
+    for (const auto& c : cases) {
+        g_settings.equinox = c.equinox;
+        g_settings.chartJD = c.jd;
+        ASSERT_EQ(read(), 2);
+        EXPECT_EQ(stars_[0].ra, c.ra) << c.equinox;
+        EXPECT_EQ(stars_[0].dec, c.dec) << c.equinox;
+        EXPECT_EQ(stars_[1].dec, c.southDec) << c.equinox;
+    }
+    // "Date" 50 years on lands near the same place as 1950 does 50 years back.
+    g_settings.equinox = kEquinoxDate;
+    g_settings.chartJD = 2469807.5;
+    ASSERT_EQ(read(), 2);
+    EXPECT_NEAR(stars_[0].ra, 3320 + (3320 - 3290), 1);
+    EXPECT_NEAR(stars_[0].dec, 1320 + (1320 - 1318), 1);
+}
+
+TEST_F(BrightStarReader, ProperMotionSwitch) {
+    // 1000 years after J2000.0: T = 1/60. 960 mas/yr gives 960 / 60 x 10 / 15
+    // = 10.67 units of R.A. -> 11; -640 mas/yr gives -10.67 arc minutes -> -10.
+    write({{3320, 1320, 60, 42, 960, -640}});
+    const struct { int16_t on; double jd; int ra, dec; } cases[] = {
+        {0, kJdJ2000 + 365242.5, 3320, 1320},
+        {1, kJdJ2000 + 365242.5, 3331, 1310},
+        {1, kJdJ2000, 3320, 1320},
+    };
+    for (const auto& c : cases) {
+        g_settings.applyProperMotion = c.on;
+        g_settings.chartJD = c.jd;
+        ASSERT_EQ(read(), 1);
+        EXPECT_EQ(stars_[0].ra, c.ra) << c.on << " " << c.jd;
+        EXPECT_EQ(stars_[0].dec, c.dec) << c.on << " " << c.jd;
+        EXPECT_EQ(motions_[0].pmRA, 960);  // motions as read
+    }
+}
+
+int g_polls = 0;
+int g_escAtPoll = 0;
+
+TEST_F(BrightStarReader, EscapeKeepsWhatWasRead) {
+    write({{3320, 1320, 60, 42, 0, 0}, {3330, 1300, 58, 55, 0, 0}, {3340, 1310, 58, 55, 0, 0},
+           {3350, 1310, 58, 55, 0, 0}});
+    g_polls = 0;
+    g_escAtPoll = 3;
+    headless_set_poll_hook([](int waiting) {
+        if (waiting) return;
+        if (++g_polls == g_escAtPoll) {
+            headless_push_key(27);
+            headless_push_key('z');
+        }
+    });
+    EXPECT_EQ(read(), 2);
+    EXPECT_EQ(stars_[1].ra, 3330);
+    EXPECT_EQ(stars_[2].ra, 0);
+    headless_set_poll_hook(nullptr);
+    EXPECT_FALSE(key_hit());
+}
+
+TEST_F(BrightStarReader, CapacityOf9100) {
+    std::vector<Star> list(kBrightStarCapacity + 5, Star{100, 100, 50, 40, 0, 0});
+    list[kBrightStarCapacity - 1].ra = 777;
+    list[kBrightStarCapacity].ra = 888;
+    write(list);
+    EXPECT_EQ(read(), kBrightStarCapacity);
+    EXPECT_EQ(stars_[kBrightStarCapacity - 1].ra, 777);
+    EXPECT_EQ(stars_[kBrightStarCapacity].ra, 0);
+}
+
+TEST_F(BrightStarReader, MissingFileIsReported) {
+    g_settings.directories[kYcbsDir] = dir_ + "/nowhere";
+    headless_push_key(' ');
+    EXPECT_EQ(read(), 0);
+    const std::string message = " " + dir_ + "/nowhere\\YCBS.BIN not found.";
+    EXPECT_EQ(text_row(24).substr(0, message.size()), message);
+    EXPECT_EQ(text_row(25).substr(0, 15), " Push any key!!");
+    EXPECT_FALSE(key_hit());
+}
+
+}  // namespace
