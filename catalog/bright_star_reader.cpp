@@ -22,10 +22,35 @@ int16_t le16(const unsigned char* p) {
 // Adds 0.5 and truncates toward zero, as the file's integer units are formed.
 int32_t half_up(double v) { return static_cast<int32_t>(v + 0.5); }
 
+// The field window in the file's units, each bound truncated toward zero.
+struct BrightStarWindow {
+    int32_t raLow, raHigh, decLow, decHigh;
+};
+
+BrightStarWindow field_window() {
+    const ChartSettings& s = g_settings;
+    return {static_cast<int32_t>(s.raMin * 40.0), static_cast<int32_t>(s.raMax * 40.0),
+            static_cast<int32_t>(s.declMin * 60.0), static_cast<int32_t>(s.declMax * 60.0)};
+}
+
+int drawn_at(const BrightStarWindow& w, int32_t x, int32_t y, int16_t* sx, int16_t* sy) {
+    if (g_settings.allSkyView || g_settings.planetariumView) return 0;
+    if (!(w.raLow < x && x < w.raHigh && w.decLow < y && y < w.decHigh)) return 0;
+    sky_to_screen(x / 40.0, y / 60.0, sx, sy);
+    return *sx >= 1 && *sx <= 399 && *sy >= 1 && *sy <= 399;
+}
+
 }  // namespace
 
+int bright_star_drawn_at(int32_t ra, int32_t dec, int16_t* sx, int16_t* sy) {
+    return drawn_at(field_window(), ra, dec, sx, sy);
+}
+
 int16_t read_bright_stars(BrightStarRecord* stars, BrightStarMotion* motions) {
-    const std::string path = resolve_simple_path("YCBSDIR", "YCBS.BIN");
+    return read_bright_stars_file(resolve_simple_path("YCBSDIR", "YCBS.BIN"), stars, motions);
+}
+
+int16_t read_bright_stars_file(const std::string& path, BrightStarRecord* stars, BrightStarMotion* motions) {
     DosFile file;
     if (!dos_open(&file, path, "rb")) {
         report_missing_file(path);
@@ -34,14 +59,9 @@ int16_t read_bright_stars(BrightStarRecord* stars, BrightStarMotion* motions) {
     show_reading(path, 15);
 
     const ChartSettings& s = g_settings;
-    // The field in the file's units, truncated toward zero.
-    const int32_t raLow = static_cast<int32_t>(s.raMin * 40.0);
-    const int32_t raHigh = static_cast<int32_t>(s.raMax * 40.0);
-    const int32_t decLow = static_cast<int32_t>(s.declMin * 60.0);
-    const int32_t decHigh = static_cast<int32_t>(s.declMax * 60.0);
+    const BrightStarWindow window = field_window();
     // Years since J2000.0 divided by 60000: mas/yr to arc minutes.
     const double t = (s.chartJD - 2451545.0) / 365.2425 / 1000.0 / 60.0;
-    const bool drawing = !s.allSkyView && !s.planetariumView;
 
     int16_t count = 0;
     unsigned char rec[kBrightStarFileRecordBytes];
@@ -68,14 +88,11 @@ int16_t read_bright_stars(BrightStarRecord* stars, BrightStarMotion* motions) {
         }
         star.ra = static_cast<int16_t>(x);
         star.dec = static_cast<int16_t>(y);
-        if (drawing && raLow < x && x < raHigh && decLow < y && y < decHigh) {
-            int16_t sx, sy;
-            sky_to_screen(x / 40.0, y / 60.0, &sx, &sy);
-            if (sx >= 1 && sx <= 399 && sy >= 1 && sy <= 399) {
-                const int colour = s.spectralColours ? spectral_colour(star.spectralCode) : 15;
-                set_object_colour(colour);
-                bright_star_symbol(sx, sy, star.mag, colour);
-            }
+        int16_t sx, sy;
+        if (drawn_at(window, x, y, &sx, &sy)) {
+            const int colour = s.spectralColours ? spectral_colour(star.spectralCode) : 15;
+            set_object_colour(colour);
+            bright_star_symbol(sx, sy, star.mag, colour);
         }
         ++count;
     }

@@ -48,15 +48,18 @@ double skycat_dec(const std::string& line) {
 // Degrees x 10000000, truncated, for a right ascension brought into 0 .. 360
 // (proper motion may carry a star just across 0).
 uint32_t ra_units(double ra) {
+    if (ra < 0.0 || ra > 360.0) ra = std::fmod(ra, 360.0);
     if (ra < 0.0) ra += 360.0;
-    if (ra > 360.0) ra -= 360.0;
     return static_cast<uint32_t>(ra * 10000000.0);
 }
 
 }  // namespace
 
 int16_t read_skycat(SkycatRecord* records, int16_t capacity) {
-    const std::string path = resolve_simple_path("SKYCATDIR", "SKYCAT.DAT");
+    return read_skycat_file(resolve_simple_path("SKYCATDIR", "SKYCAT.DAT"), records, capacity);
+}
+
+int16_t read_skycat_file(const std::string& path, SkycatRecord* records, int16_t capacity) {
     DosFile file;
     if (!dos_open(&file, path, "r")) {
         report_missing_file(path);

@@ -5,6 +5,7 @@
 // records), proper motions in 0.001 s of time and 0.01" per year.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "catalog/records.h"
 
@@ -14,3 +15,6 @@ constexpr long kSkycatFileSize = 2353989;
 // Reads the field into records[] (at most capacity) and returns the count.
 // A missing file is reported ("%s not found.") and gives 0.
 int16_t read_skycat(SkycatRecord* records, int16_t capacity);
+// The same from a given path (zeda-calc); the reader above resolves
+// "SKYCAT.DAT" with the key "SKYCATDIR" and calls this.
+int16_t read_skycat_file(const std::string& path, SkycatRecord* records, int16_t capacity);

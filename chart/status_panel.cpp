@@ -1,14 +1,12 @@
 // The status panel: frame, title bar, date, centre and range, legends.
 #include "chart/status_panel.h"
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <string>
 
-#include "astro/sexagesimal.h"
 #include "chart/finder.h"
 #include "chart/legends.h"
 #include "shell/chart_settings.h"
+#include "ui/control_panel.h"
 #include "ui/input.h"
 #include "ui/screen.h"
 #include "ui/widgets.h"
@@ -45,29 +43,6 @@ void value_boxes() {
 
 }  // namespace
 
-void format_panel_ra(double raDeg, char* out, int outSize) {
-    const Sexagesimal s = sexagesimal_from(raDeg / 15.0);
-    std::snprintf(out, static_cast<size_t>(outSize), "%02dh%02dm%05.2lfs", s.whole, s.minutes, s.seconds);
-}
-
-void format_panel_decl(double declDeg, char* out, int outSize) {
-    const Sexagesimal s = sexagesimal_from(declDeg);
-    std::snprintf(out, static_cast<size_t>(outSize), "%c%02d\337%02d'%04.1lf\"", s.negative ? '-' : '+',
-                  std::abs(s.whole), s.minutes, s.seconds);
-}
-
-void format_panel_angle(double deg, char* out, int outSize) {
-    const Sexagesimal s = sexagesimal_from(deg);
-    std::snprintf(out, static_cast<size_t>(outSize), "%02d\337%02d'%04.1lf\"", s.whole, s.minutes, s.seconds);
-}
-
-void format_panel_date(JulianDay chartJD, char* out, int outSize) {
-    CalendarTime t{};
-    civil_from_chart_julian_day(chartJD, &t);
-    std::snprintf(out, static_cast<size_t>(outSize), "%4d/%02d/%02d %02dh%02dm%02.0lfs", t.year, t.month, t.day,
-                  t.hour, t.minute, t.centisec / 100.0);
-}
-
 void draw_title_bar() {
     square_icon_raised();
     close_icon_raised();
@@ -96,11 +71,7 @@ void draw_status_panel() {
     draw_title_bar();
 
     g_panelJD = s.chartJD;
-    char text[64];
-    char line[80];
-    format_panel_date(s.chartJD, text, sizeof text);
-    std::snprintf(line, sizeof line, "Date:%s", text);
-    text_at(15, 408, 24, line);
+    text_at(15, 408, 24, ("Date:" + date_field_text(s.chartJD)).c_str());
     text_at(15, 408, 40, "Center R.A.  :");
     text_at(15, 408, 56, "Center Decl. :");
     text_at(15, 408, 72, "Range        :");
@@ -112,12 +83,12 @@ void draw_status_panel() {
     draw_magnitude_legend();
     draw_catalogue_legend();
 
-    format_panel_ra(s.centerRA, text, sizeof text);
-    text_at(14, 528, 40, text);
-    format_panel_decl(s.centerDecl, text, sizeof text);
-    text_at(14, 520, 56, text);
-    format_panel_angle(s.halfRange * 2.0, text, sizeof text);
-    text_at(14, 528, 72, text);
+    text_at(14, kRaFieldX, kRaFieldY, ra_field_text(s.centerRA).c_str());
+    text_at(14, kDeclFieldX, kDeclFieldY, decl_field_text(s.centerDecl).c_str());
+    // The field's text ends with a blank, which the panel does not write.
+    std::string range = range_field_text(s.halfRange);
+    if (!range.empty() && range.back() == ' ') range.pop_back();
+    text_at(14, kRangeFieldX, kRangeFieldY, range.c_str());
 
     gfx_set_text_style(kDefaultFont, kHorizDir, 1);
     if (!s.planetariumView) draw_finder_frame();

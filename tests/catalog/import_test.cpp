@@ -18,6 +18,9 @@
 #include <unistd.h>
 
 #include "astro/time.h"
+#include "catalog/bright_star_reader.h"
+#include "catalog/skycat_reader.h"
+#include "catalog_fixture.h"
 #include "shell/configuration.h"
 #include "tools/import/zeda_import.h"
 
@@ -406,6 +409,73 @@ TEST(ImportFormats, IniDirectoryOnlyWhenTheReaderKeepsIt) {
     EXPECT_EQ(ini_directory_value("/home/John Smith/sky"), ".");   // blanks are dropped from values
     EXPECT_EQ(ini_directory_value("/data/a;b"), ".");              // ";" starts a comment
     EXPECT_EQ(ini_directory_value("/data/a=b"), ".");
+}
+
+// ---- read back by ZEDA's own readers ---------------------------------------
+
+class ImportReadBack : public catalog_test::CatalogTest {
+protected:
+    void SetUp() override {
+        CatalogTest::SetUp();
+        tree = fs::path(dir_) / "tree";
+        out = fs::path(dir_) / "out";
+        write_tree(tree);
+        std::string a0 = "zeda-import", a1 = "--source", a2 = tree.string(), a3 = "--out", a4 = out.string();
+        char* argv[] = {a0.data(), a1.data(), a2.data(), a3.data(), a4.data(), nullptr};
+        ASSERT_EQ(zeda_import_main(5, argv), 0);
+        // Orion: the chart of the new user's first look, R.A. 5h30m, Decl. 0, range 30.
+        chart(82.5, 0.0, 15.0, 80);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+        CatalogTest::TearDown();
+    }
+    fs::path tree, out;
+};
+
+TEST_F(ImportReadBack, BrightStarReaderStoresTheWrittenRecords) {
+    g_settings.directories[kYcbsDir] = out.string();
+    std::vector<BrightStarRecord> stars(kBrightStarCapacity);
+    std::vector<BrightStarMotion> motions(kBrightStarCapacity);
+    // Chart equinox 2000 and no proper motion: stored exactly as in the file.
+    ASSERT_EQ(read_bright_stars(stars.data(), motions.data()), static_cast<int16_t>(std::size(kExpectedYcbs)));
+    for (size_t i = 0; i < std::size(kExpectedYcbs); ++i) {
+        const YcbsFields& e = kExpectedYcbs[i];
+        EXPECT_EQ(stars[i].ra, e.ra) << i;
+        EXPECT_EQ(stars[i].dec, e.dec) << i;
+        EXPECT_EQ(stars[i].mag, e.mag) << i;
+        EXPECT_EQ(stars[i].spectralCode, e.code) << i;
+        EXPECT_EQ(motions[i].pmRA, e.pmRa) << i;
+        EXPECT_EQ(motions[i].pmDec, e.pmDec) << i;
+    }
+    // Rigel and Betelgeuse lie in the Orion field and are drawn there.
+    for (size_t i : {1u, 2u}) {
+        int16_t x = 0, y = 0;
+        ASSERT_EQ(bright_star_drawn_at(stars[i].ra, stars[i].dec, &x, &y), 1) << i;
+        EXPECT_NE(gfx_get_pixel(x, y), 0) << i;
+    }
+}
+
+TEST_F(ImportReadBack, SkycatReaderFindsOrionAtItsPlaces) {
+    g_settings.directories[kSkycatDir] = out.string();
+    std::vector<SkycatRecord> records(16);
+    ASSERT_EQ(read_skycat(records.data(), 16), 2);   // Rigel and Betelgeuse
+    struct Place {
+        double raDeg, decDeg;
+        int mag, code;
+    };
+    // stars.dat positions; the file keeps 0.1 s of R.A. and 1" of Decl.
+    const Place places[] = {{(5 + 14 / 60.0 + 32.27 / 3600) * 15, -(8 + 12 / 60.0 + 5.9 / 3600), 2, 18},
+                            {(5 + 55 / 60.0 + 10.31 / 3600) * 15, 7 + 24 / 60.0 + 25.4 / 3600, 5, 62}};
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_NEAR(records[i].ra / 1e7, places[i].raDeg, 0.05 * 15 / 3600 + 1e-7) << i;
+        EXPECT_NEAR(records[i].dec / 1e7, places[i].decDeg, 0.5 / 3600 + 1e-7) << i;
+        EXPECT_EQ(records[i].mag, places[i].mag) << i;
+        EXPECT_EQ(records[i].spectralCode, places[i].code) << i;
+    }
+    EXPECT_EQ(records[1].pmRA, 2);   // 27.3 mas/yr / cos(7.4 deg) / 15, in 0.001 s
+    EXPECT_EQ(records[1].pmDec, 1);  // 10.9 mas/yr in 0.01"
 }
 
 // ---- failures ---------------------------------------------------------------

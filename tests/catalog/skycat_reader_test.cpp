@@ -195,33 +195,27 @@ std::vector<Line> field_of_eight() {
     return lines;
 }
 
-int g_polls = 0;
-
 TEST_F(SkycatReader, EscapeKeepsWhatWasRead) {
     write(field_of_eight());
     ASSERT_EQ(read(), 8);
     const std::vector<SkycatRecord> full(records_.begin(), records_.begin() + 8);
     records_.assign(64, SkycatRecord{});
-    // ESC arrives a few lines into the field (one poll per line read).
-    for (int at : {1, 40}) {
-        g_polls = 0;
-        static int escAt;
-        escAt = at;
-        headless_set_poll_hook([](int waiting) {
-            if (!waiting && ++g_polls == escAt) {
-                headless_push_key(27);
-                headless_push_key(' ');
-            }
-        });
-        const int n = read();
-        headless_set_poll_hook(nullptr);
-        EXPECT_FALSE(key_hit());
-        EXPECT_LT(n, 8) << at;
-        for (int i = 0; i < n; ++i) EXPECT_EQ(records_[i].dec, full[i].dec) << at;
-        if (at == 1) {
-            EXPECT_EQ(n, 0);
+    // ESC pressed once the counter shows 3: the next line's poll sees it.
+    headless_set_poll_hook([](int waiting) {
+        static bool pushed = false;
+        if (waiting) return;
+        if (text_row(16).substr(65, 4) == "   3" && !pushed) {
+            pushed = true;
+            headless_push_key(27);
+            headless_push_key(' ');
         }
-    }
+    });
+    const int n = read();
+    headless_set_poll_hook(nullptr);
+    EXPECT_EQ(n, 3);
+    EXPECT_FALSE(key_hit());  // the key behind ESC was discarded
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(records_[i].dec, full[i].dec);
+    EXPECT_EQ(records_[3].ra, 0u);
 }
 
 TEST_F(SkycatReader, CapacityStopsReadingExactly) {

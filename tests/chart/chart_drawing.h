@@ -43,6 +43,13 @@ protected:
         s.previousHalfRange = halfRange;
         settings_derive_centre(&s);
         set_chart_geometry(0);
+        // Field bounds as the atlas view sets them (margin 1.2, plus 1).
+        const double raHalf = halfRange / s.cosCenterDecl * 1.2 + 1.0;
+        s.raMin = ra - raHalf;
+        s.raMax = ra + raHalf;
+        s.declMin = decl - halfRange * 1.2 - 1.0;
+        s.declMax = decl + halfRange * 1.2 + 1.0;
+        s.raWraps = 0;
     }
 
     static void fill_page(int colour) {

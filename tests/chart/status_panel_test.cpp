@@ -75,30 +75,6 @@ TEST_F(StatusPanel, StringsAtTheirCoordinates) {
     EXPECT_EQ(g_panelJD, g_settings.chartJD);
 }
 
-TEST_F(StatusPanel, ValueTextsCarryAndSign) {
-    char out[64];
-    struct Case {
-        const char* what;
-        int kind;  // 0 R.A., 1 Decl., 2 angle
-        double value;
-        const char* text;
-    };
-    const Case cases[] = {
-        {"R.A. seconds above 59.99 carry", 0, 15.0 * (1.0 + 59.0 / 60.0 + 59.996 / 3600.0), "02h00m00.00s"},
-        {"R.A. zero", 0, 0.0, "00h00m00.00s"},
-        {"Decl. positive", 1, 30.5, "+30\33730'00.0\""},
-        {"Decl. minus zero degrees", 1, -0.5, "-00\33730'00.0\""},
-        {"range of 10 degrees", 2, 10.0, "10\33700'00.0\""},
-        {"range of 1'30\"", 2, 1.5 / 60.0, "00\33701'30.0\""},
-    };
-    for (const Case& c : cases) {
-        if (c.kind == 0) format_panel_ra(c.value, out, sizeof out);
-        if (c.kind == 1) format_panel_decl(c.value, out, sizeof out);
-        if (c.kind == 2) format_panel_angle(c.value, out, sizeof out);
-        EXPECT_STREQ(out, c.text) << c.what;
-    }
-}
-
 TEST_F(StatusPanel, FrameBoxesAndTitleBar) {
     draw_status_panel();
     struct Probe {

@@ -36,3 +36,7 @@ int calc_gmst(int argc, char** argv);
 int calc_deltat(int argc, char** argv);
 int calc_moonage(int argc, char** argv);
 int calc_lst(int argc, char** argv);
+
+// calc_catalog.cpp: the bright-star and Sky Catalogue 2000 readers for a field.
+int calc_ycbs(const std::vector<std::string>& args);
+int calc_skycat(const std::vector<std::string>& args);

@@ -33,6 +33,11 @@ const CalcCommand* calc_command_table() {
          "MAPTYPE CENTER_RA CENTER_DEC HALF_RANGE RA DEC [--wide | --allsky | --planetarium LONGITUDE LATITUDE JD]",
          calc_with_words<calc_project>},
         {"unproject", "MAPTYPE CENTER_RA CENTER_DEC HALF_RANGE X Y [--wide]", calc_with_words<calc_unproject>},
+        // Catalogue readers (calc_catalog.cpp).
+        {"ycbs", "FILE --center RA DEC --range DEGREES --equinox 1950|2000|Date|Orig. [--date JD] [--pm]",
+         calc_with_words<calc_ycbs>},
+        {"skycat", "FILE --center RA DEC --range DEGREES --equinox 1950|2000|Date|Orig. [--date JD] [--pm]",
+         calc_with_words<calc_skycat>},
         {nullptr, nullptr, nullptr},
     };
     return table;
