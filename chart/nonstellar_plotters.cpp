@@ -25,7 +25,7 @@ const LabelOptions& options() { return g_settings.labels; }
 
 // Circle outline of a radius in pixels; a negative radius draws nothing.
 void circle_of(int x, int y, int radius, int colour) {
-    if (radius < 0) return;
+    if (radius < 0 || radius > kOffScreenRadius) return;
     gfx_set_colour(colour);
     gfx_circle(x, y, radius);
 }
@@ -51,7 +51,7 @@ void galaxy_marks(CatalogId id, int x, int y, int mag10, int majorTenths, int mi
 }
 
 // Magnitude of an IRAS band flux (Jy) for its circle, in tenths.
-int flux_magnitude(float flux) { return static_cast<int>(100.0 - 50.0 * std::log10(static_cast<double>(flux))); }
+int flux_magnitude(float flux) { return pixels_from(100.0 - 50.0 * std::log10(static_cast<double>(flux))); }
 
 void plot_iras(CatalogId id, const IrasRecord* sources, int count, bool crossMark) {
     const int c = object_colour(12);
@@ -236,7 +236,7 @@ void plot_qso(const QsoRecord* quasars, int count) {
                 if (f.flux == 0.0f)
                     cross(x, y, fc);
                 else
-                    circle_of(x, y, static_cast<int>(2.0f * f.flux), fc);
+                    circle_of(x, y, pixels_from(2.0 * static_cast<double>(f.flux)), fc);
             }
         }
         if (options().name[kQso]) plot_field_label(c, x - 30, y - 14, r.name, 11);
@@ -252,7 +252,7 @@ void plot_r4c(const R4cRecord* sources, int count) {
         if (!place(r.ra, r.dec, &x, &y)) continue;
         set_object_colour(c);
         if (g_settings.magnitudeSymbols && r.flux178 > 0.0f)
-            circle_of(x, y, static_cast<int>(std::log10(static_cast<double>(r.flux178)) * 5.0), c);
+            circle_of(x, y, pixels_from(std::log10(static_cast<double>(r.flux178)) * 5.0), c);
         else
             cross(x, y, c);
         if (options().name[kR4c]) plot_field_label(c, x, y + 4, r.name, 6);

@@ -2,6 +2,7 @@
 #include "chart/symbols.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "astro/time.h"
 #include "shell/chart_settings.h"
@@ -56,6 +57,13 @@ void small_star_shape(int sizeClass, int x, int y, int colour) {
     }
 }
 
+int pixels_from(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 1e9) return 1000000000;
+    if (v <= -1e9) return -1000000000;
+    return static_cast<int>(v);
+}
+
 int object_colour(int colour) { return g_settings.mono ? 0 : colour; }
 
 void set_object_colour(int colour) {
@@ -104,7 +112,7 @@ void star_symbol(int x, int y, int mag10, int colour) {
 
 void flux_circle(int x, int y, int mag10, int colour) {
     const int r = (g_settings.limitingMag10 - mag10) / 10;
-    if (r < 0) return;  // fainter than the limit: no circle to draw
+    if (r < 0 || r > kOffScreenRadius) return;  // fainter than the limit: no circle
     gfx_set_colour(colour);
     gfx_circle(x, y, r);
 }
@@ -145,27 +153,33 @@ void plus_mark(int x, int y, int colour) {
 
 void galaxy_ellipse(int x, int y, int major, int minor, int positionAngle, int colour) {
     const double ppd = g_settings.pixelsPerDegree;
-    const int a = static_cast<int>(major / 2.0 / 10.0 / 60.0 * ppd);
-    const int b = static_cast<int>(minor / 2.0 / 10.0 / 60.0 * ppd);
+    const int a = pixels_from(major / 2.0 / 10.0 / 60.0 * ppd);
+    const int b = pixels_from(minor / 2.0 / 10.0 / 60.0 * ppd);
+    if (std::abs(a) > kOffScreenRadius && std::abs(b) > kOffScreenRadius) return;
     gfx_set_colour(colour);
     // A zero major axis leaves no segment to join (and the rotated form would
     // divide by it): the outline shrinks to the axis-aligned form, a point.
-    if (positionAngle == 0 || positionAngle == 90 || a == 0) {
+    if (positionAngle == 0 || positionAngle == 90 || a <= 0) {
         gfx_ellipse(x, y, 0, 360, a, b);
         return;
     }
     const double theta = -positionAngle * kRadPerDeg - kHalfPi;
     const double c = std::cos(theta), s = std::sin(theta);
+    // Very large outlines (deep zooms) are joined from at most about 4096
+    // segments per half.
+    const int step = 1 + a / 2048;
     int prevX = 0, prevY = 0;
-    for (int i = -a; i <= a; ++i) {
+    for (int i = -a;; i += step) {
+        if (i > a) i = a;
         const double u = std::sqrt(static_cast<double>(a) * a - static_cast<double>(i) * i) * b / a;
-        const int px = static_cast<int>(c * i - u * s);
-        const int py = static_cast<int>(c * u + s * i);
+        const int px = pixels_from(c * i - u * s);
+        const int py = pixels_from(c * u + s * i);
         if (i > -a) {
             gfx_line(x + prevX, y + prevY, x + px, y + py);
             gfx_line(x - prevX, y - prevY, x - px, y - py);
         }
         prevX = px;
         prevY = py;
+        if (i == a) break;
     }
 }

@@ -11,6 +11,13 @@
 #pragma once
 #include <cstdint>
 
+// An outline whose every point lies this far or farther from a point of the
+// chart has no pixel on the screen; larger circles are not drawn.
+constexpr int kOffScreenRadius = 1024;
+// A pixel distance from a computed value: truncated toward zero, saturating
+// at +-1e9, NaN as 0 (catalogue values can be anything).
+int pixels_from(double v);
+
 // The colour an object is drawn in: colour 0 in mono mode, else colour.
 int object_colour(int colour);
 // Drawing colour and solid fill colour for an object (object_colour of colour).
@@ -31,7 +38,8 @@ void bright_star_symbol(int x, int y, int mag10, int colour);
 // has its outline in colour and its inside in the current fill colour, so
 // callers set that first with set_object_colour.
 void star_symbol(int x, int y, int mag10, int colour);
-// Circle outline of radius (L - mag10) / 10; nothing when that is negative.
+// Circle outline of radius (L - mag10) / 10; nothing when that is negative
+// (or off the screen).
 void flux_circle(int x, int y, int mag10, int colour);
 
 void diamond(int x, int y, int colour);       // eight pixels at distance 2
@@ -43,5 +51,6 @@ void plus_mark(int x, int y, int colour);     // nine pixels, arms of 2
 // Outline of a galaxy: axes are full diameters in tenths of an arc minute,
 // positionAngle in degrees from north through east. Scaled by
 // g_settings.pixelsPerDegree; 0 and 90 draw an axis-aligned ellipse with the
-// major axis horizontal, other angles a rotated outline of line segments.
+// major axis horizontal, other angles a rotated outline of line segments (one
+// per pixel of the major semi-axis up to 2048, coarser beyond).
 void galaxy_ellipse(int x, int y, int major, int minor, int positionAngle, int colour);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "chart/star_atlas.h"
 #include "output/screen_file.h"
 #include "shell/chart_settings.h"
 #include "shell/configuration.h"
@@ -128,7 +129,7 @@ int system_menu() {
 // The views and dialogs that start from the menus; each returns 1 when it ran
 // (the main screen is then rebuilt). Those not built yet return 0, which sends
 // the user back to the bar with the button raised.
-int open_star_atlas() { return 0; }
+int open_star_atlas() { return star_atlas(); }
 int run_search() { return 0; }
 int open_planetarium() { return 0; }
 int open_all_sky() { return 0; }

@@ -202,6 +202,21 @@ TEST_F(Symbols, GalaxyTooSmallForOnePixelAxisIsAPoint) {
     EXPECT_EQ(drawn_around(kX, kY, 4), pixel_set({{0, 0}}));
 }
 
+TEST_F(Symbols, GalaxyAtDeepZoomStaysBounded) {
+    // The control panel lets halfRange go down to 1e-8 degree: 2e10 pixels
+    // per degree would overflow the semi-axes and take billions of segments.
+    chart(kMapSimple, 83.0, 22.0, 1e-8);
+    galaxy_ellipse(kX, kY, 300, 120, 30, 13);  // both semi-axes off the screen
+    EXPECT_TRUE(drawn_around(kX, kY, 150).empty());
+    galaxy_ellipse(kX, kY, 300, 0, 30, 13);  // a flat one: a line through the centre
+    EXPECT_FALSE(drawn_around(kX, kY, 1).empty());
+    // ... along P.A. 30: 100 pixels up, 57.7 to the left (east).
+    EXPECT_FALSE(drawn_around(kX - 58, kY - 100, 1).empty());
+    const size_t before = drawn_anywhere().size();
+    flux_circle(kX, kY, -32000, 13);  // radius 3206: nothing of it on the screen
+    EXPECT_EQ(drawn_anywhere().size(), before);
+}
+
 TEST_F(Symbols, MonoTurnsObjectColoursBlack) {
     set_object_colour(12);
     EXPECT_EQ(g_screen.colour, 12);

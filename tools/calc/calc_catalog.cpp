@@ -12,6 +12,7 @@
 #include "catalog/bright_star_reader.h"
 #include "catalog/skycat_reader.h"
 #include "chart/projection.h"
+#include "chart/star_atlas.h"
 #include "shell/chart_settings.h"
 #include "tools/calc/calc_commands.h"
 #include "ui/dos_files.h"
@@ -81,8 +82,7 @@ int parse_field(const char* name, const Args& args, FieldOptions* o) {
     return 1;
 }
 
-// The Simple chart about the centre and the atlas's field bounds for it
-// (1.2 times the half range and a degree on each side, clamped).
+// The Simple chart about the centre and the atlas's field bounds for it.
 void set_field(const FieldOptions& o) {
     ChartSettings& s = g_settings;
     s.centerRA = std::fmod(o.centerRA, 360.0);
@@ -93,18 +93,8 @@ void set_field(const FieldOptions& o) {
     s.limitingMag10 = 100;
     settings_derive_centre(&s);
     set_chart_geometry(0);
-    const double c = std::cos(s.centerDecl * kRadPerDeg);
-    s.raMin = s.centerRA - s.halfRange / c * 1.2 - 1;
-    s.raMax = s.centerRA + s.halfRange / c * 1.2 + 1;
-    s.declMin = s.centerDecl - s.halfRange * 1.2 - 1;
-    s.declMax = s.centerDecl + s.halfRange * 1.2 + 1;
-    s.raWraps = s.raMin < 0 || s.raMax > 360;
-    if (s.raMin < 0) s.raMin = 0;
-    if (s.raMax < 0) s.raMax += 360;
-    if (s.raMax > 360) s.raMax = 360;
-    if (s.raMin > 360) s.raMin -= 360;
-    if (s.declMax > 90) s.declMax = 90;
-    if (s.declMin < -90) s.declMin = -90;
+    s.wideChart = 0;
+    compute_field_bounds(0);
     gfx_open(0);
 }
 
