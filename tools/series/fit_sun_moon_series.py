@@ -209,7 +209,8 @@ def fit_sun():
         mine = [(score[n], cands[n]) for n in range(len(cands)) if cands[n][0] == k]
         mine.sort(reverse=True)
         need = ROWS_PER_PLANET[k] - sum(1 for g in GIVEN_SUN if g[0] == k)
-        picked = [c for _, c in mine if c not in given][:need]
+        # A few spares: rows whose every pair rounds to nothing are dropped.
+        picked = [c for _, c in mine if c not in given][:need + 3]
         chosen += [c for c in given if c[0] == k] + picked
     # Refit on the chosen rows only.
     args = [j * gd + i * m[k] for k, j, i in chosen]
@@ -278,7 +279,10 @@ def evaluate_sun(lines, jd):
 
 def main_sun():
     rows = fit_sun()
-    lines = format_sun_rows(rows)
+    lines = []
+    for k in range(1, 6):
+        mine = [l for l in format_sun_rows(rows) if l[0] == k and l[1] != 0]
+        lines += mine[:ROWS_PER_PLANET[k]]
     names = {1: "Mercury", 2: "Venus", 3: "Mars", 4: "Jupiter", 5: "Saturn"}
     last = 0
     for k, flags, j, i, lc, lt, rc, rt, bc, bt in lines:

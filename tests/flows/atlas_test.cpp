@@ -1,0 +1,110 @@
+// Atlas -> Drawing -> " O K  " through zeda-batch, on fixture catalogues the
+// test writes itself: the stars land at the pixels the projection gives and
+// the panel texts stand at theirs.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "chart/projection.h"
+#include "shell/chart_settings.h"
+#include "tests/support/flow_support.h"
+#include "ui/screen.h"
+
+namespace {
+
+struct FixtureStar {
+    double raDeg, declDeg;
+    int mag10;
+};
+
+void put16(std::string* out, int v) {
+    const auto u = static_cast<uint16_t>(static_cast<int16_t>(v));
+    out->push_back(static_cast<char>(u & 0xFF));
+    out->push_back(static_cast<char>(u >> 8));
+}
+
+std::string ycbs_bytes(const std::vector<FixtureStar>& stars) {
+    std::string out;
+    for (const FixtureStar& s : stars) {
+        put16(&out, static_cast<int>(s.raDeg * 40));
+        put16(&out, static_cast<int>(s.declDeg * 60));
+        out.push_back(static_cast<char>(s.mag10));
+        out.push_back(static_cast<char>(40));  // G
+        put16(&out, 0);
+        put16(&out, 0);
+    }
+    return out;
+}
+
+// The pixels of a text drawn alone in colour 15 on a black page.
+std::vector<std::pair<int, int>> text_pixels(int x, int y, const char* text) {
+    gfx_open(0);
+    gfx_set_text_style(kDefaultFont, kHorizDir, 1);
+    gfx_set_colour(15);
+    gfx_out_text_xy(x, y, text);
+    std::vector<std::pair<int, int>> pixels;
+    for (int py = y; py < y + 8; ++py)
+        for (int px = x; px < x + 8 * static_cast<int>(std::string(text).size()); ++px)
+            if (gfx_get_pixel(px, py) == 15) pixels.emplace_back(px, py);
+    return pixels;
+}
+
+TEST(AtlasFlow, DrawingShowsTheFixtureStarsAndThePanel) {
+    auto dir = flow::scratch_dir("atlas");
+    const std::vector<FixtureStar> stars = {
+        {90.0, 20.0, 10}, {93.0, 24.0, 20}, {86.5, 15.5, 15}, {91.0, 12.0, 30}, {200.0, -40.0, 10},
+    };
+    flow::write_file(dir / "YCBS.BIN", ycbs_bytes(stars));
+    flow::write_file(dir / "zeda.ini", "YCBSDIR=.\nYCBS=ON\nCenterRA=6\nCenterDecl=20\nRange=20\n");
+    // Atlas, "Drawing", then " O K  " of the control panel.
+    flow::write_file(dir / "s.txt",
+                     "wait 1100\nmove 30 10\nwait 10\nclick left 30 10\nmove 40 58\nwait 10\n"
+                     "click left 40 58\nwait 300\nclick left 100 272\nwait 1000\nsnap chart.png\n");
+    auto r = flow::run_in(dir, flow::bin_dir() + "/zeda-batch --clock '2026-03-01 00:00:00' --script s.txt");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    flow::IndexedImage img;
+    ASSERT_TRUE(flow::read_png(dir / "chart.png", &img));
+
+    // The same chart geometry in this process.
+    settings_reset(&g_settings);
+    g_settings.centerRA = 90.0;
+    g_settings.centerDecl = 20.0;
+    g_settings.halfRange = 10.0;
+    settings_derive_centre(&g_settings);
+    set_chart_geometry(0);
+    for (size_t i = 0; i + 1 < stars.size(); ++i) {
+        int16_t x, y;
+        sky_to_screen(static_cast<int>(stars[i].raDeg * 40) / 40.0, static_cast<int>(stars[i].declDeg * 60) / 60.0,
+                      &x, &y);
+        ASSERT_GT(x, 0);
+        ASSERT_LT(x, 399);
+        EXPECT_EQ(img.at(x, y), 15) << "star " << i << " at " << x << "," << y;
+    }
+    // A dark spot away from every star.
+    EXPECT_EQ(img.at(300, 350), 0);
+    // The chart frame and the status panel.
+    EXPECT_EQ(img.at(0, 200), 9);
+    EXPECT_EQ(img.at(500, 10), 3) << "title bar";
+    for (const char* label : {"Center R.A.  :", "Center Decl. :", "Range        :"}) {
+        const int y = label[7] == 'R' ? 40 : (label[7] == 'D' ? 56 : 72);
+        for (auto [px, py] : text_pixels(408, y, label)) EXPECT_EQ(img.at(px, py), 15) << label;
+    }
+    // The centre in yellow: 06h00m00.00s.
+    for (auto [px, py] : text_pixels(528, 40, "06h00m00.00s")) EXPECT_EQ(img.at(px, py), 14);
+    for (auto [px, py] : text_pixels(528, 72, "20\337" "00'00.0\"")) EXPECT_EQ(img.at(px, py), 14);
+}
+
+TEST(AtlasFlow, NothingSelectedSaysSo) {
+    auto dir = flow::scratch_dir("atlas-empty");
+    flow::write_file(dir / "s.txt",
+                     "wait 1100\nmove 30 10\nwait 10\nclick left 30 10\nmove 40 58\nwait 10\n"
+                     "click left 40 58\nwait 300\nclick left 100 272\nwait 500\ntext t.txt\n");
+    auto r = flow::run_in(dir, flow::bin_dir() + "/zeda-batch --script s.txt");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto lines = flow::lines_of(flow::read_file(dir / "t.txt"));
+    ASSERT_EQ(lines.size(), 25u);
+    EXPECT_EQ(lines[23].substr(4, 35), "Datafile not select in File Control");
+}
+
+}  // namespace
