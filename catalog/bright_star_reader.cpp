@@ -92,7 +92,7 @@ int16_t read_bright_stars_file(const std::string& path, BrightStarRecord* stars,
         if (drawn_at(window, x, y, &sx, &sy)) {
             const int colour = s.spectralColours ? spectral_colour(star.spectralCode) : 15;
             set_object_colour(colour);
-            bright_star_symbol(sx, sy, star.mag, colour);
+            bright_star_symbol(sx, sy, star.mag, object_colour(colour));
         }
         ++count;
     }

@@ -106,7 +106,7 @@ int16_t read_skycat_file(const std::string& path, SkycatRecord* records, int16_t
 
         const int mag = static_cast<int>(field_integer(field_text(line, 30, 2)));
         set_object_colour(kSkycatColour);
-        star_symbol(x, y, mag, kSkycatColour);
+        star_symbol(x, y, mag, object_colour(kSkycatColour));
         SkycatRecord& r = records[count];
         r.ra = ra_units(ra);
         r.dec = static_cast<int32_t>(dec * 10000000.0);

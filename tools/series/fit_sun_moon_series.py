@@ -420,7 +420,17 @@ def fit_series(a, resid, cands, fixed, count, kind, inner=None):
     x = lstsq(A, resid)
     amps = [np.hypot(x[2 * n], x[2 * n + 1]) for n in range(len(cands))]
     order = np.argsort(amps)[::-1]
-    chosen = [cands[n] for n in order[:count - len(fixed)]]
+    # Strongest first; an argument whose rate lies within 0.5 degree a year
+    # of one already taken cannot be told from it over two centuries.
+    chosen = []
+    rates = [abs(t[2]) for t in fixed]
+    for n in order:
+        r = abs(arg_of(cands[n])[1])
+        if len(chosen) == count - len(fixed):
+            break
+        if all(abs(r - q) > 0.5 for q in rates):
+            chosen.append(cands[n])
+            rates.append(r)
     A = np.array(cols(chosen) + inner_cols).T
     x = lstsq(A, resid)
     terms = []
@@ -471,7 +481,7 @@ def main_moon():
     base = (p0 + p1 * a + p2 * a * a + p3 * a ** 3 + MOON_ANOMALY[0] * np.sin(carrier * D2R)
             + sin_terms(LON_GIVEN, a))
     rl = wrap180(lon_ref - base)
-    lon_cands = delaunay_candidates([-4, -2, 0, 2, 4]) + [combo(Om=1), combo(Om=2), combo(A1=1), combo(A2=1)]
+    lon_cands = delaunay_candidates([-2, 0, 2]) + [combo(Om=1), combo(Om=2), combo(A1=1), combo(A2=1)]
     lon_cands = [c for c in lon_cands if c != combo(Mp=1)]
     lon_terms, s1_extra = fit_series(a, rl, lon_cands, LON_GIVEN, COUNTS["lon"], "sin",
                                      (carrier, MOON_ANOMALY[0], S1_EXTRA))
