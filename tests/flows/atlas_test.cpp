@@ -8,6 +8,7 @@
 
 #include "chart/projection.h"
 #include "shell/chart_settings.h"
+#include "tests/catalog/catalog_fixture.h"
 #include "tests/support/flow_support.h"
 #include "ui/screen.h"
 
@@ -56,7 +57,22 @@ TEST(AtlasFlow, DrawingShowsTheFixtureStarsAndThePanel) {
         {90.0, 20.0, 10}, {93.0, 24.0, 20}, {86.5, 15.5, 15}, {91.0, 12.0, 30}, {200.0, -40.0, 10},
     };
     flow::write_file(dir / "YCBS.BIN", ycbs_bytes(stars));
-    flow::write_file(dir / "zeda.ini", "YCBSDIR=.\nYCBS=ON\nCenterRA=6\nCenterDecl=20\nRange=20\n");
+    // A Sky Catalogue file of 300 lines sorted by R.A., two of them in the field.
+    std::string skycat;
+    int seq = 1;
+    for (int i = 0; i < 300; ++i) {
+        const int minutes = i * 1440 / 300;  // 0h .. 23h55m
+        int h = minutes / 60, m = minutes % 60;
+        const char* dec = "-60";
+        if (h == 6 && m == 0) {
+            skycat += catalog_test::skycat_line(seq++, 5, 52, 0, "+17", 0, 0, 0, 0, 50, "K0");
+            skycat += catalog_test::skycat_line(seq++, 6, 4, 0, "+22", 30, 0, 0, 0, 50, "A0");
+        }
+        skycat += catalog_test::skycat_line(seq++, h, m, 0, dec, 0, 0, 0, 0, 60, "G2");
+    }
+    flow::write_file(dir / "SKYCAT.DAT", skycat);
+    flow::write_file(dir / "zeda.ini",
+                     "YCBSDIR=.\nSKYCATDIR=.\nYCBS=ON\nSKYCAT=ON\nCenterRA=6\nCenterDecl=20\nRange=20\n");
     // Atlas, "Drawing", then " O K  " of the control panel.
     flow::write_file(dir / "s.txt",
                      "wait 1100\nmove 30 10\nwait 10\nclick left 30 10\nmove 40 58\nwait 10\n"
@@ -80,6 +96,12 @@ TEST(AtlasFlow, DrawingShowsTheFixtureStarsAndThePanel) {
         ASSERT_GT(x, 0);
         ASSERT_LT(x, 399);
         EXPECT_EQ(img.at(x, y), 15) << "star " << i << " at " << x << "," << y;
+    }
+    // The Sky Catalogue stars in their colour, 10.
+    for (auto [ra, decl] : {std::pair{88.0, 17.0}, std::pair{91.0, 22.5}}) {
+        int16_t x, y;
+        sky_to_screen(ra, decl, &x, &y);
+        EXPECT_EQ(img.at(x, y), 10) << "Sky Catalogue star at " << x << "," << y;
     }
     // A dark spot away from every star.
     EXPECT_EQ(img.at(300, 350), 0);

@@ -43,7 +43,13 @@ std::string minor_planet_number_text(long number) {
     static const char kDigits62[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     if (number < 0) return "     ";
     if (number < 100000) return formatted("%5ld", number);
-    if (number < 620000) return std::string(1, kDigits62[number / 10000]) + formatted("%04ld", number % 10000);
+    if (number < 620000) {
+        // Built in place: GCC 12 at -O3 warns falsely (-Wrestrict) on
+        // string(1, c) + string.
+        std::string text = formatted("%04ld", number % 10000);
+        text.insert(text.begin(), kDigits62[number / 10000]);
+        return text;
+    }
     long rest = number - 620000;
     if (rest >= 62L * 62 * 62 * 62) return "     ";
     std::string text = "~";
