@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "astro/orbit_readers.h"
 #include "astro/sexagesimal.h"
 #include "astro/time.h"
 #include "catalog/bright_star_reader.h"
@@ -12,9 +13,11 @@
 #include "catalog/skycat_reader.h"
 #include "chart/finder.h"
 #include "chart/grid.h"
+#include "chart/orbit_plotters.h"
 #include "chart/plotters.h"
 #include "chart/projection.h"
 #include "chart/status_panel.h"
+#include "chart/sun_moon_view.h"
 #include "shell/chart_settings.h"
 #include "ui/control_panel.h"
 #include "ui/input.h"
@@ -121,7 +124,7 @@ void reserve_tables() {
     const int wantBright = fc[kYcbs] || s.allSkyView || s.planetariumView;
     if (wantBright && !g_brightStarsLoaded && g_brightStarTable.records == nullptr)
         table_reserve(&g_brightStarTable, kBrightStarCapacity);
-    // The orbit-file tables come with the comet and minor-planet readers.
+    reserve_orbit_tables();
 }
 
 // Step 9: every reserved catalogue table goes back; the bright stars stay.
@@ -146,6 +149,7 @@ void free_tables() {
     table_free(&g_sssTable);
     table_free(&g_pscTable);
     table_free(&g_ansTable);
+    free_orbit_tables();
 }
 
 void centre_mark(int colour) {
@@ -164,8 +168,7 @@ void finder_if_wanted() {
                     g_skycatTable.records, g_skycatTable.count, g_saoTable.records, g_saoTable.count,
                     g_gscTable.records, g_gscTable.count);
     }
-    // The Sun and Moon (drawn when sunMoon is on or the finder off) come with
-    // their computation.
+    if (s.sunMoon || !s.finder) draw_sun_moon(s.chartJD);
 }
 
 void small_font() { gfx_set_text_style(kSmallFont, kHorizDir, 4); }
@@ -275,8 +278,9 @@ void atlas_reading_pass() {
         g_brightStarsLoaded = 1;
         s.display[kYcbs] = 1;
     }
-    // The orbit files and the element computations come with the comet and
-    // minor-planet readers.
+    set_orbit_decl_band();
+    read_orbit_lists();
+    compute_orbit_elements(1);
 
     text_clear();
     draw_status_panel();
@@ -287,6 +291,8 @@ void atlas_reading_pass() {
 
     gfx_set_viewport(0, 0, 399, 399, 1);
     small_font();
+    plot_orbit_objects();
+    if (s.sunMoon || !s.finder) draw_sun_moon(s.chartJD);
     default_font();
     gfx_set_viewport(0, 0, 639, 399, 1);
 
@@ -353,7 +359,8 @@ void atlas_redraw_pass() {
     if (s.display[kGsc]) plot_gsc(g_gscTable.records, g_gscTable.parallel, g_gscTable.count);
     if (s.display[kNgcIc]) plot_ngc(g_ngcTable.records, g_ngcTable.count);
     if (s.display[kRngc]) plot_rngc(g_rngcTable.records, g_rngcTable.count);
-    // Comets and minor planets come with their readers.
+    plot_or_recompute_orbit_elements();
+    plot_orbit_list_tables();
     if (s.display[kGcvs4]) plot_gcvs(g_gcvsTable.records, g_gcvsTable.count);
     if (s.display[kNsv]) plot_nsv(g_nsvTable.records, g_nsvTable.count);
     if (s.display[kUgc]) plot_ugc(g_ugcTable.records, g_ugcTable.count);

@@ -74,6 +74,7 @@ struct ChartSettings {
     int16_t mapType = kMapSimple;
     int16_t equinox = kEquinox2000;
     int16_t orbitEquinox = kOrbitEquinox2000;
+    int16_t cometTailLength = 0;  // comet dialog: 0 "0.02AU", 1 "0.2AU " (tail step of the comets)
     int16_t limitingMag10 = 0;
     int16_t activePage = 0;
     int16_t tablesLoaded = 0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "chart/star_atlas.h"
+#include "chart/sun_moon_view.h"
 #include "output/screen_file.h"
 #include "shell/chart_settings.h"
 #include "shell/configuration.h"
@@ -81,7 +82,7 @@ void clock_loop() {
         text_printf("%04d/%02d/%02d %02d:%02d:%02d(JST) MoonAge:%2.0lf", jst.year, jst.month, jst.day,
                     jst.hour, jst.minute, jst.centisec / 100, moon_age(g_settings.chartJD));
         if (g_clockFollow) g_settings.chartJD = chart_julian_day_from_civil(jst);
-        // The JD, Sun and Moon numbers of the -L panel come with the Sun and Moon.
+        if (g_settings.sunMoonPanel) sun_moon_panel();
     }
 }
 

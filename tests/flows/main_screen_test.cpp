@@ -105,8 +105,19 @@ TEST(MainScreenFlow, FlagsOnTheCommandLine) {
     EXPECT_EQ(img.at(500, 113), 7) << "its raised edge: colour 15 in 8 colours";
     EXPECT_EQ(img.at(500, 28), 0);
 
-    r = flow::run_in(dir, batch() + " --script s.txt -- /l");
+    // The panel's numbers: JD, and the Sun's and Moon's places (B1950.0) for
+    // 2026-12-31 12:00 UTC, when the Sun stands at about 18h38m -23°09'.
+    flow::write_file(dir / "p.txt", "wait 2500\ntext p-text.txt\n");
+    r = flow::run_in(dir, batch() + " --clock '2026-12-31 12:00:00' --script p.txt -- /l");
     ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto lines = flow::lines_of(flow::read_file(dir / "p-text.txt"));
+    ASSERT_EQ(lines.size(), 25u);
+    EXPECT_EQ(lines[2].substr(55, 19), "JD   : 2461406.0007") << lines[2];
+    EXPECT_EQ(lines[3].substr(55, 15), "Sun  : R.A :18h") << lines[3];
+    EXPECT_EQ(lines[4].substr(55, 16), "       Decl:-23\337") << lines[4];
+    EXPECT_EQ(lines[5].substr(55, 12), "Moon : R.A :") << lines[5];
+    EXPECT_EQ(lines[6].substr(55, 12), "       Decl:") << lines[6];
+    EXPECT_EQ(lines[6].substr(70, 1), "\337") << "three columns of signed degrees: " << lines[6];
 
     r = flow::run_in(dir, batch() + " -- -x");
     EXPECT_EQ(r.exitCode, 9);
