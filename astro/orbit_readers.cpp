@@ -67,24 +67,11 @@ double ra_0_360(double ra) {
     return ra;
 }
 
-// The Sun as seen from the observer for the chart: its vector (AU, B1950.0)
-// and its distance R.
+// The Sun as seen from the observer for the chart, and its distance R.
 struct SunFromSite {
     Vec3 sun;
     double distance;
 };
-
-SunFromSite sun_from_site(JulianDay jd) {
-    const ObserverSite& site = g_settings.site;
-    SunFromSite s{};
-    sun_vector_b1950(jd, &s.sun, nullptr);
-    const Vec3 o = observer_offset(site.longitude, site.latitude, site.height, jd);
-    s.sun.x += o.x;
-    s.sun.y += o.y;
-    s.sun.z += o.z;
-    s.distance = std::sqrt(s.sun.x * s.sun.x + s.sun.y * s.sun.y + s.sun.z * s.sun.z);
-    return s;
-}
 
 // One object placed on the chart.
 struct Placement {
@@ -97,15 +84,8 @@ struct Placement {
 // Places an object for the chart JulianDay; 1 when it lands on the chart.
 int place_object(const OrbitElements& el, const SunFromSite& sun, Placement* p) {
     const ChartSettings& s = g_settings;
-    Vec3 geo;
-    double ra = 0.0, dec = 0.0, delta = 0.0, r = 0.0;
-    geocentric_position(s.chartJD, el, sun.sun, &geo, &ra, &dec, &delta, &r);
-    // Elements that give no place (a blank number, a hyperbola beyond the
-    // series) never reach the chart.
-    if (!std::isfinite(ra) || !std::isfinite(dec) || !std::isfinite(delta) || !std::isfinite(r)) return 0;
-    double raDeg = ra * kDegPerRad, decDeg = dec * kDegPerRad;
-    precess_from_b1950(raDeg, decDeg, &raDeg, &decDeg);
-    raDeg = ra_0_360(raDeg);
+    double raDeg = 0.0, decDeg = 0.0, r = 0.0, delta = 0.0;
+    if (!orbit_sky_position(s.chartJD, el, sun.sun, &raDeg, &decDeg, &r, &delta)) return 0;
     int16_t x = 0, y = 0;
     sky_to_screen(raDeg, decDeg, &x, &y);
     const int lastColumn = s.wideChart ? s.chartWidth - 1 : 399;
@@ -133,7 +113,8 @@ int16_t read_element_lines(const std::string& path, const char* label, int colou
     }
     show_catalog_label(label, colour);
     show_reading(path, colour);
-    const SunFromSite sun = sun_from_site(g_settings.chartJD);
+    SunFromSite sun{};
+    sun.sun = sun_from_site(g_settings.chartJD, g_settings.site, &sun.distance);
 
     int16_t count = 0;
     int lineNumber = 0;
@@ -269,6 +250,37 @@ void read_if(CatalogId id, Table* table, Read read) {
 }
 
 }  // namespace
+
+Vec3 sun_from_site(JulianDay jd, const ObserverSite& site, double* distance) {
+    Vec3 sun{};
+    sun_vector_b1950(jd, &sun, nullptr);
+    const Vec3 o = observer_offset(site.longitude, site.latitude, site.height, jd);
+    sun.x += o.x;
+    sun.y += o.y;
+    sun.z += o.z;
+    *distance = std::sqrt(sun.x * sun.x + sun.y * sun.y + sun.z * sun.z);
+    return sun;
+}
+
+int orbit_sky_position(JulianDay jd, const OrbitElements& el, const Vec3& sun, double* raDeg, double* decDeg,
+                       double* r, double* delta) {
+    // A negative (or unreadable) eccentricity has no orbit; the fixed-point
+    // solution of Kepler's equation would only spin on it.
+    if (!(el.eccentricity >= 0.0)) return 0;
+    Vec3 geo;
+    double ra = 0.0, dec = 0.0, d = 0.0, radius = 0.0;
+    geocentric_position(jd, el, sun, &geo, &ra, &dec, &d, &radius);
+    // Elements that give no place (a line of zeros, a hyperbola beyond the
+    // series) never reach the chart.
+    if (!std::isfinite(ra) || !std::isfinite(dec) || !std::isfinite(d) || !std::isfinite(radius)) return 0;
+    double a = ra * kDegPerRad, b = dec * kDegPerRad;
+    precess_from_b1950(a, b, &a, &b);
+    *raDeg = ra_0_360(a);
+    *decDeg = b;
+    *r = radius;
+    *delta = d;
+    return 1;
+}
 
 int16_t magnitude_tenths(double magnitude) {
     const double t = std::trunc(magnitude * 10.0);

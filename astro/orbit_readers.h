@@ -21,7 +21,9 @@
 #include <cstdint>
 #include <string>
 
+#include "astro/orbits.h"
 #include "catalog/records.h"
+#include "shell/chart_settings.h"
 
 // Numbered minor planets (MPLA.DAT).
 struct MplaRecord {
@@ -114,6 +116,18 @@ extern CatalogTable<CometEphRecord> g_cometEphTable;
 // NaN gives 0.
 int16_t magnitude_tenths(double magnitude);
 
+// The Sun as seen from site at jd: its vector (AU, mean equator and
+// equinox of B1950.0; sun_vector_b1950 plus observer_offset) and, in
+// distance, its length R.
+Vec3 sun_from_site(JulianDay jd, const ObserverSite& site, double* distance);
+// An object of el at jd seen from the point whose vector to the Sun is sun
+// (light time included): R.A. and Decl. in degrees on the chart equinox
+// (g_settings.equinox; R.A. 0 .. 360), r and delta in AU. 0 (nothing
+// written) when the elements give no finite place or the eccentricity is
+// negative, else 1.
+int orbit_sky_position(JulianDay jd, const OrbitElements& el, const Vec3& sun, double* raDeg, double* decDeg,
+                       double* r, double* delta);
+
 // The element readers. For each line: parse, place for g_settings.chartJD
 // (the Sun's vector plus the observer's offset computed once), carry to the
 // chart equinox, project; an object off the chart (row outside 1..398,
@@ -152,8 +166,9 @@ void free_orbit_tables();
 // +-90; the whole sky in the all-sky and planetarium views.
 void set_orbit_decl_band();
 // Each displayed list with a table, in the order Mpla.id, Mpla.eph,
-// Unmp.id, Unmp.eph, Comet.id, Comet.eph.
+// Unmp.id, Unmp.eph, Comet.id, Comet.eph; a table not read gets count 0,
+// and each reader that ran moves reading_slot on by one.
 void read_orbit_lists();
 // MPLA, UNMP, COMET from their elements, each when displayed and with a
-// table; marks as for the readers.
+// table (marks as for the readers), the counts and reading_slot likewise.
 void compute_orbit_elements(int marks);

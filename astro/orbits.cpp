@@ -39,7 +39,10 @@ void orbit_vectors(double argPerihelion, double ascendingNode, double inclinatio
 }
 
 void elliptic_solve(const OrbitElements& el, double dt, double* x, double* y, double* r) {
-    const double m = el.meanMotion * dt;
+    // The mean anomaly within one revolution: beyond about 1e7 radians the
+    // rounding of h + m alone exceeds the tolerance and the iteration would
+    // run to its bound in every light-time step.
+    const double m = std::fmod(el.meanMotion * dt, kTwoPi);
     const double e = el.eccentricity;
     double h = 0.0;
     for (int k = 0; k < kMaxKeplerSteps; ++k) {

@@ -9,6 +9,7 @@
 #include "chart/symbols.h"
 #include "shell/chart_settings.h"
 #include "ui/screen.h"
+#include "ui/text_screen.h"
 
 namespace {
 
@@ -176,6 +177,11 @@ void plot_orbit_objects() {
 }
 
 void plot_or_recompute_orbit_elements() {
-    if (g_settings.chartJD != g_panelJD) compute_orbit_elements(0);
+    if (g_settings.chartJD != g_panelJD) {
+        compute_orbit_elements(0);
+        // The readers' panel lines would stay over the redrawn chart; the
+        // redraw had cleared the text layer before.
+        text_clear();
+    }
     plot_orbit_element_tables();
 }

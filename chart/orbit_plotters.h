@@ -49,5 +49,6 @@ void plot_orbit_list_tables();
 void plot_orbit_objects();
 // The redraw pass: the element objects from their tables when chartJD
 // equals g_panelJD (the date of the last status panel), otherwise placed
-// again for chartJD (compute_orbit_elements) and then plotted.
+// again for chartJD (compute_orbit_elements, its reading panel cleared from
+// the text layer afterwards) and then plotted.
 void plot_or_recompute_orbit_elements();

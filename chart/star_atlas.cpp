@@ -9,6 +9,7 @@
 #include "astro/time.h"
 #include "catalog/bright_star_reader.h"
 #include "catalog/catalog_tables.h"
+#include "catalog/reading_panel.h"
 #include "catalog/records.h"
 #include "catalog/skycat_reader.h"
 #include "chart/finder.h"
@@ -259,6 +260,7 @@ void atlas_reading_pass() {
 
     set_chart_geometry(0);
     g_loadedCount = 0;
+    reading_slot = 0;
     gfx_set_viewport(0, 0, 399, 399, 1);
 
     if (g_brightStarsLoaded && s.display[kYcbs])
@@ -269,6 +271,7 @@ void atlas_reading_pass() {
     if (s.fileControl[kSkycat] && g_skycatTable.records) {
         g_skycatTable.count = read_skycat(g_skycatTable.records, g_skycatTable.capacity);
         ++g_loadedCount;
+        ++reading_slot;
     }
 
     gfx_set_viewport(0, 0, 639, 399, 1);

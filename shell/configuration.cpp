@@ -170,7 +170,10 @@ void apply_setting(ChartSettings* s, const std::string& key, const std::string& 
     for (const NumericKey& k : numeric) {
         if (same_text(key, k.key)) {
             if (value.empty()) return;
-            *k.field = leading_decimal(value) * k.scale;
+            // A value that overflows once scaled is as unreadable as one that
+            // does not fit a double.
+            const double v = leading_decimal(value) * k.scale;
+            *k.field = std::isfinite(v) ? v : 0.0;
             return;
         }
     }

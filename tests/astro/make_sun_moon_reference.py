@@ -15,9 +15,11 @@ taken off first. Reference quantities:
 - Moon, geocentric: ecliptic longitude of date counted from the true equinox
   (the astrometric mean-of-date longitude plus the nutation in longitude of
   ERFA's nut80), latitude, and the horizontal parallax asin(6378.14 km / distance).
-- Moon, topocentric, for three sites: the astrometric place referred to
-  B1950.0 with the annual aberration taken out (ERFA's ab applied in reverse),
-  the place at which the chart plots the Moon among mean star places.
+- Moon, topocentric, for three sites: the astrometric place of date (PyEphem's
+  geocentric astrometric place plus the topocentric displacement of its
+  apparent place), the annual aberration taken out (ERFA's ab applied in
+  reverse), referred to B1950.0: the place at which the chart plots the Moon
+  among mean star places.
 """
 import math
 
@@ -49,18 +51,38 @@ def dates(n, seed):
     return sorted(rng.uniform(start, end, n))
 
 
-def unaberrate(ra, dec, jd_tt):
-    """Direction (J2000 radians) with the annual aberration of jd taken out."""
+def unit(ra, dec):
+    return np.array([math.cos(dec) * math.cos(ra), math.cos(dec) * math.sin(ra), math.sin(dec)])
+
+
+def unaberrate(p, jd_tt):
+    """Unit vector p (mean equator of date) with the annual aberration of jd
+    taken out: solves ab(q) = p for q."""
     pvh, pvb = erfa.epv00(jd_tt, 0.0)
-    v = pvb["v"] * LIGHT_DAYS_PER_AU          # velocity / c
+    v = erfa.pmat76(jd_tt, 0.0) @ (pvb["v"] * LIGHT_DAYS_PER_AU)   # velocity / c, equator of date
     s = math.sqrt(float(np.sum(pvh["p"] ** 2)))
     bm1 = math.sqrt(1.0 - float(np.sum(v ** 2)))
-    p = np.array([math.cos(dec) * math.cos(ra), math.cos(dec) * math.sin(ra), math.sin(dec)])
     q = np.array(p)
-    for _ in range(3):     # solve ab(q) = p for q
+    for _ in range(3):
         q = q + (p - erfa.ab(q, v, s, bm1))
         q /= np.linalg.norm(q)
-    return math.atan2(q[1], q[0]), math.asin(q[2])
+    return q
+
+
+def topocentric_astrometric_of_date(lon_e, lat, h, d):
+    """PyEphem's a_ra is geocentric even with an observer: add to it the
+    topocentric displacement of the apparent place (ra - g_ra), both of date."""
+    o = ephem.Observer()
+    o.lon, o.lat, o.elevation = str(lon_e), str(lat), h
+    o.date = d
+    o.epoch = d
+    o.pressure = 0.0
+    m = ephem.Moon()
+    m.compute(o)
+    g = ephem.Moon()
+    g.compute(d, epoch=d)
+    p = unit(g.a_ra, g.a_dec) + unit(m.ra, m.dec) - unit(g.g_ra, g.g_dec)
+    return p / np.linalg.norm(p)
 
 
 SITES = [
@@ -105,15 +127,9 @@ def main():
     for n, jd in enumerate(dates(36, 3)):
         lon_e, lat, h = SITES[n % len(SITES)]
         d = ut_date(jd)
-        o = ephem.Observer()
-        o.lon, o.lat, o.elevation = str(lon_e), str(lat), h
-        o.date = d
-        o.epoch = ephem.J2000
-        o.pressure = 0.0
-        m = ephem.Moon()
-        m.compute(o)
-        ra, dec = unaberrate(float(m.a_ra), float(m.a_dec), jd)
-        e = ephem.Equatorial(ephem.Equatorial(ra, dec, epoch=ephem.J2000), epoch=ephem.B1950)
+        q = unaberrate(topocentric_astrometric_of_date(lon_e, lat, h, d), jd)
+        ra, dec = math.atan2(q[1], q[0]), math.asin(q[2])
+        e = ephem.Equatorial(ephem.Equatorial(ra, dec, epoch=d), epoch=ephem.B1950)
         print("    {%.6f, %.1f, %.1f, %.1f, %.8f, %.8f}, \\" %
               (jd, lon_e, lat, h, math.degrees(e.ra), math.degrees(e.dec)))
     print("")

@@ -88,7 +88,8 @@ TEST(SunPosition, ObliquityAtT0) {
     // y = R (cos e cos b sin l - sin e sin b), z = R (sin e cos b sin l + cos e sin b):
     // (y, z) is (cos b sin l, sin b) turned by e.
     const double eps = std::atan2(v.z, v.y) - std::atan2(std::sin(p.beta), std::cos(p.beta) * std::sin(p.lambda));
-    EXPECT_NEAR(eps * kRad, 23.452294, 1e-9);
+    // 84428.26" is 23.4522944 degrees.
+    EXPECT_NEAR(wrap180(eps * kRad), 23.452294, 1e-6);
 }
 
 // For the orbit code and the charts: the Sun referred to B1950.0 by the
@@ -97,13 +98,15 @@ TEST(SunPosition, ObliquityAtT0) {
 // refers it to the FK5 frame, ours to FK4 (about 0.5" apart at B1950.0) and
 // precesses by IAU 1976: 6" holds both.
 TEST(SunPosition, ReferredToB1950AgainstPyEphem) {
+    double worst = 0.0;
     for (const SunRow& row : kSunRows) {
         Vec3 v;
         sun_vector_b1950(row.jd, &v, nullptr);
         double ra, dec;
         vector_to_spherical(v.x, v.y, v.z, &ra, &dec);
-        EXPECT_LT(separation_deg(ra, dec, row.ra1950 / kRad, row.dec1950 / kRad), 6.0 * kArcsec)
-            << "jd " << row.jd;
+        const double sep = separation_deg(ra, dec, row.ra1950 / kRad, row.dec1950 / kRad);
+        worst = std::max(worst, sep);
+        EXPECT_LT(sep, 6.0 * kArcsec) << "jd " << row.jd;
         double ra2, dec2, r;
         sun_for_display(row.jd, &ra2, &dec2, &r);
         EXPECT_GE(ra2, 0.0);
@@ -112,6 +115,7 @@ TEST(SunPosition, ReferredToB1950AgainstPyEphem) {
             << "jd " << row.jd;
         EXPECT_NEAR(r, row.radius, 1e-5);
     }
+    RecordProperty("worst_arcsec", std::to_string(worst * 3600.0));
 }
 
 // The polynomial matrix is the transpose of Newcomb's precession from
@@ -137,8 +141,9 @@ TEST(PrecessDateToB1950, IdentityAtB1950AndAgreesWithRotation) {
 // to 62 longitude and 46 latitude terms (0.007 and 0.003 degree at worst
 // against ERFA's moon98, which it was fitted to), its secular terms are those
 // of the classical series (which drift by 0.003 degree by 2100), and PyEphem
-// differs from moon98 by up to about 10": the longitude is held to 0.02
-// degree, the latitude to 0.01 degree, as the charts need.
+// differs from moon98 by up to about 10": longitude and latitude are held to
+// 0.01 degree (measured: 0.005 and 0.003), inside the 0.02 degree the charts
+// need.
 TEST(MoonEcliptic, AgainstPyEphem1900To2100) {
     double worstLon = 0.0, worstLat = 0.0, worstPar = 0.0;
     for (const MoonRow& row : kMoonRows) {
@@ -150,7 +155,7 @@ TEST(MoonEcliptic, AgainstPyEphem1900To2100) {
         worstLon = std::max(worstLon, std::fabs(dLon));
         worstLat = std::max(worstLat, std::fabs(dLat));
         worstPar = std::max(worstPar, std::fabs(dPar));
-        EXPECT_LT(std::fabs(dLon), 0.02) << "jd " << row.jd;
+        EXPECT_LT(std::fabs(dLon), 0.01) << "jd " << row.jd;
         EXPECT_LT(std::fabs(dLat), 0.01) << "jd " << row.jd;
         // 8 parallax terms: good to 0.002 degree (0.2% of the distance).
         EXPECT_LT(std::fabs(dPar), 0.003) << "jd " << row.jd;
@@ -163,10 +168,14 @@ TEST(MoonEcliptic, AgainstPyEphem1900To2100) {
 // The Moon as the charts place it: seen from the site, referred to B1950.0,
 // nutation and annual aberration taken out, against PyEphem's topocentric
 // astrometric place with the annual aberration taken out. Besides the
-// series (0.02 degree), the Earth's rotation angle is taken at the chart's
-// dynamical time (up to 16" of topocentric shift), and the nutation step
-// leaves the obliquity part (up to 9"): 0.025 degree.
+// series (0.005 degree), the Earth's rotation angle is taken at the chart's
+// dynamical time, as the sidereal time of the system is: Delta T x 15" of
+// rotation turns the observer's offset, which moves the place by that angle
+// times the parallax (0.005 degree today, 0.014 degree with PyEphem's 225 s
+// for 2100); the nutation step leaves the obliquity part (up to 9"). 0.025
+// degree (measured: 0.016).
 TEST(MoonForDisplay, TopocentricB1950AgainstPyEphem) {
+    double worst = 0.0;
     for (const MoonTopoRow& row : kMoonTopoRows) {
         ObserverSite site;
         site.longitude = row.lonE / kRad;
@@ -176,11 +185,14 @@ TEST(MoonForDisplay, TopocentricB1950AgainstPyEphem) {
         moon_for_display(row.jd, site, &ra, &dec, &sigma);
         EXPECT_GE(ra, 0.0);
         EXPECT_LT(ra, kTwoPi);
-        EXPECT_LT(separation_deg(ra, dec, row.ra1950 / kRad, row.dec1950 / kRad), 0.025) << "jd " << row.jd;
+        const double sep = separation_deg(ra, dec, row.ra1950 / kRad, row.dec1950 / kRad);
+        worst = std::max(worst, sep);
+        EXPECT_LT(sep, 0.025) << "jd " << row.jd;
         // sigma: the Earth's radius seen from the observer, 0.89 .. 1.03 degrees.
         EXPECT_GT(sigma * kRad, 0.88);
         EXPECT_LT(sigma * kRad, 1.04);
     }
+    RecordProperty("worst_deg", std::to_string(worst));
 }
 
 // The topocentric shift is up to a degree: seen from a site the Moon moves
@@ -270,6 +282,7 @@ TEST(ObserverOffset, EquatorPolesAndSpheroid) {
 // coordinates with the Sun of date (under 0.1" at these dates): 0.6".
 TEST(AberrationCorrection, UndoesAnnualAberration) {
     const double dirs[][2] = {{0.0, 0.0}, {1.2, 0.4}, {2.9, -0.9}, {4.4, 1.2}, {5.8, -0.2}};
+    double largest = 0.0;  // the aberration the step had to take out
     for (double jd : {2451545.0, 2451640.3, 2451790.8, 2451900.1, 2452010.6}) {
         double pvh[2][3], pvb[2][3];
         eraEpv00(jd, 0.0, pvh, pvb);
@@ -283,14 +296,13 @@ TEST(AberrationCorrection, UndoesAnnualAberration) {
             eraAb(p, v, sunDist, bm1, ppr);
             double ra, dec;
             eraC2s(ppr, &ra, &dec);
-            // The apparent place really is displaced (by up to 20.5").
-            const double moved = separation_deg(ra, dec, d[0], d[1]);
-            EXPECT_GT(moved, 5.0 * kArcsec);
+            largest = std::max(largest, separation_deg(ra, dec, d[0], d[1]));
             double ra2, dec2;
             aberration_correction(jd, ra, dec, &ra2, &dec2);
             EXPECT_LT(separation_deg(ra2, dec2, d[0], d[1]), 0.6 * kArcsec) << "jd " << jd;
         }
     }
+    EXPECT_GT(largest, 19.0 * kArcsec);
 }
 
 // nutation_correction takes the 18.6-year term out of a true place of date:

@@ -67,6 +67,12 @@ TEST_F(ConfigurationFile, LinesSetTheirFields) {
          [](const ChartSettings& s) { EXPECT_DOUBLE_EQ(s.centerDecl, 0.0); }},
         {"leading digits are read", "CenterDecl=-1.5e1deg\n",
          [](const ChartSettings& s) { EXPECT_DOUBLE_EQ(s.centerDecl, -15.0); }},
+        {"a value that overflows once scaled counts as 0", "CenterRA=1e308\nRange=1e308\nCenterDecl=1e309\n",
+         [](const ChartSettings& s) {
+             EXPECT_DOUBLE_EQ(s.centerRA, 0.0);
+             EXPECT_DOUBLE_EQ(s.halfRange, 0.5e308);
+             EXPECT_DOUBLE_EQ(s.centerDecl, 0.0);
+         }},
         {"hexadecimal is not a decimal number", "CenterDecl=0x10\n",
          [](const ChartSettings& s) { EXPECT_DOUBLE_EQ(s.centerDecl, 0.0); }},
         {"site in degrees and metres", "Longitude=139.5\nLatitude=-33.25\nHigh=120\n",

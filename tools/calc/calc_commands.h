@@ -40,3 +40,9 @@ int calc_lst(int argc, char** argv);
 // calc_catalog.cpp: the bright-star and Sky Catalogue 2000 readers for a field.
 int calc_ycbs(const std::vector<std::string>& args);
 int calc_skycat(const std::vector<std::string>& args);
+
+// calc_orbit.cpp: one line of a comet or minor-planet element file placed for a date.
+int calc_orbit(const std::vector<std::string>& args);
+// calc_sun_moon.cpp: the Sun and the Moon as the charts show them.
+int calc_sun(int argc, char** argv);
+int calc_moon(int argc, char** argv);

@@ -38,6 +38,13 @@ const CalcCommand* calc_command_table() {
          calc_with_words<calc_ycbs>},
         {"skycat", "FILE --center RA DEC --range DEGREES --equinox 1950|2000|Date|Orig. [--date JD] [--pm]",
          calc_with_words<calc_skycat>},
+        // Comets and minor planets (calc_orbit.cpp).
+        {"orbit", "FILE LINE_NUMBER JD [--site LONGITUDE LATITUDE HEIGHT] [--equinox 1950|2000] [--elements 1950|2000]",
+         calc_with_words<calc_orbit>},
+        // The Sun and the Moon (calc_sun_moon.cpp).
+        {"sun", "JD  -> R.A., Decl. (degrees, B1950.0), R (AU)", calc_sun},
+        {"moon", "JD LONGITUDE LATITUDE HEIGHT  -> topocentric R.A., Decl. (degrees, B1950.0), sigma (degrees)",
+         calc_moon},
         {nullptr, nullptr, nullptr},
     };
     return table;

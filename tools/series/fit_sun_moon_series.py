@@ -241,7 +241,7 @@ def format_sun_rows(rows):
     for k, j, i, lc, lt, rc, rt, bc, bt in rows:
         flags = 0
         lc, lt = round(lc, 3), round(lt, 3)
-        rc, rt = round(rc), round(rt, 2)
+        rc, rt = round(rc), round(rt, 3)
         bc, bt = round(bc, 3), round(bt, 2)
         if lc >= 0.002:
             flags |= 0x40
@@ -277,6 +277,12 @@ def evaluate_sun(lines, jd):
     return dlon, dlat, dr
 
 
+def cnum(v):
+    """A C++ floating literal (without suffix) for v."""
+    v = float(v)
+    return "%.1f" % v if v == int(v) else repr(v)
+
+
 def main_sun():
     rows = fit_sun()
     lines = []
@@ -289,8 +295,8 @@ def main_sun():
         if k != last:
             print("    // %s" % names[k])
             last = k
-        print("    {%d, 0x%02x, %d, %d, %gf, %gf, %gf, %gf, %gf, %gf}," %
-              (k, flags, j, i, lc, lt, rc, rt, bc, bt))
+        print("    {%d, 0x%02x, %d, %d, %sf, %sf, %sf, %sf, %sf, %sf}," %
+              ((k, flags, j, i) + tuple(cnum(x) for x in (lc, lt, rc, rt, bc, bt))))
     jd = samples(0.913)
     for label, ls in (("full table", lines), ("given rows only", [l for l in lines if any(
             l[0] == g[0] and l[2] == g[1] and l[3] == g[2] for g in GIVEN_SUN)])):
@@ -507,11 +513,13 @@ def main_moon():
     for name, terms in (("anomaly", s1), ("latitude argument", s2), ("longitude", lon), ("latitude", lat),
                         ("parallax", par)):
         print("// %s: %d terms" % (name, len(terms)))
+        # Longitude and latitude keep C as a double, the others as a float.
+        suffix = "" if name in ("longitude", "latitude") else "f"
         for t in terms:
             note = ""
             if len(t) > 3:
                 note = "  // " + " ".join("%+d%s" % (m, n) for m, n in zip(t[3], NAMES) if m)
-            print("    {%gf, %gf, %.7g},%s" % (t[0], t[1], t[2], note))
+            print("    {%sf, %sf, %s%s},%s" % (cnum(t[0]), cnum(t[1]), cnum(t[2]), suffix, note))
     jd = samples(0.2917)
     a = (jd - JD1975) / 365.25
     L, B, P = moon_series_values(a, s1, s2, lon, lat, par)

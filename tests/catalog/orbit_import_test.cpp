@@ -1,0 +1,111 @@
+// zeda-import's MPLA.DAT / UNMP.DAT and COMET.DAT lines read back with the
+// program's own line parsers: every element the writer puts down comes back
+// to the precision of its column.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "astro/orbit_lines.h"
+#include "astro/time.h"
+#include "shell/chart_settings.h"
+#include "tools/import/zeda_import.h"
+
+namespace {
+
+TEST(OrbitImportRoundTrip, MinorPlanetLines) {
+    MinorPlanetEntry e;
+    e.numbered = true;
+    e.name = "Mbabamwanawaresa";
+    e.fullName = "184314 Mbabamwanawaresa (2005 EO302)";
+    e.orbitClass = "MBA";
+    e.epochJD = 2459800.5;
+    e.H = 16.1;
+    e.hasG = true;
+    e.G = 0.25;
+    e.meanAnomalyDeg = 300.0;
+    e.perihelionArgDeg = 200.12345;
+    e.nodeDeg = 100.5;
+    e.inclinationDeg = 5.25;
+    e.e = 0.1234567;
+    e.aAU = 2.5;
+    const struct {
+        long number;
+        bool numbered;
+    } numbers[] = {{184314, true}, {433, true}, {620063, true}, {0, false}};
+    for (const auto& n : numbers) {
+        e.number = n.number;
+        e.numbered = n.numbered;
+        const std::string line = minor_planet_line(e);
+        ASSERT_EQ(line.size(), kMinorPlanetLineBytes);
+        MinorPlanetLine p;
+        ASSERT_EQ(parse_minor_planet_line(line, kOrbitEquinox1950, &p), 1);
+        EXPECT_EQ(minor_planet_number(p.number), n.numbered ? n.number : 0) << p.number;
+        EXPECT_EQ(p.name, "Mbabamwana      ") << "the writer keeps 10 characters of the name";
+        EXPECT_DOUBLE_EQ(p.epoch, 2459800.5);
+        EXPECT_DOUBLE_EQ(p.h, 16.1);
+        EXPECT_DOUBLE_EQ(p.g, 0.25);
+        EXPECT_DOUBLE_EQ(p.meanAnomalyDeg, 300.0);
+        EXPECT_NEAR(p.elements.argPerihelion * kDegPerRad, 200.12345, 1e-9);
+        EXPECT_NEAR(p.elements.ascendingNode * kDegPerRad, 100.5, 1e-9);
+        EXPECT_NEAR(p.elements.inclination * kDegPerRad, 5.25, 1e-9);
+        EXPECT_DOUBLE_EQ(p.elements.eccentricity, 0.1234567);
+        EXPECT_DOUBLE_EQ(p.elements.semiMajorAxis, 2.5);
+        // n is written with 8 decimals from k / a^1.5.
+        EXPECT_NEAR(p.elements.meanMotion, 0.01720209895 / (2.5 * std::sqrt(2.5)), 5e-9 * kRadPerDeg);
+        EXPECT_EQ(p.remark.substr(0, 40), "184314 Mbabamwanawaresa (2005 EO302), MB");
+    }
+}
+
+TEST(OrbitImportRoundTrip, CometLines) {
+    CometEntry c;
+    c.fullName = "1P/Halley";
+    c.orbitClass = "HTC";
+    c.orbitId = "JPL J863/77";
+    c.perihelionJD = 2446467.395317;
+    c.qAU = 0.5859781;
+    c.e = 0.967143;
+    c.perihelionArgDeg = 111.33249;
+    c.nodeDeg = 58.42008;
+    c.inclinationDeg = 162.26269;
+    c.hasEpoch = true;
+    c.epochJD = 2449400.5;
+    c.hasM1 = true;
+    c.m1 = 5.5;
+    c.hasM2 = true;
+    c.m2 = 13.6;
+    std::string line = comet_line(c);
+    ASSERT_EQ(line.size(), kCometLineBytes);
+    CometLine p;
+    ASSERT_EQ(parse_comet_line(line, kOrbitEquinox1950, 0, &p), 1);
+    EXPECT_EQ(p.perihelionYear, 1986);
+    EXPECT_EQ(p.perihelionMonth, 2);
+    // The day is written with five decimals (0.864 s).
+    EXPECT_NEAR(p.elements.perihelionTime, 2446467.395317, 1e-5);
+    EXPECT_DOUBLE_EQ(p.elements.perihelionDistance, 0.5859781);
+    EXPECT_DOUBLE_EQ(p.elements.eccentricity, 0.967143);
+    EXPECT_NEAR(p.elements.argPerihelion * kDegPerRad, 111.33249, 1e-9);
+    EXPECT_NEAR(p.elements.ascendingNode * kDegPerRad, 58.42008, 1e-9);
+    EXPECT_NEAR(p.elements.inclination * kDegPerRad, 162.26269, 1e-9);
+    EXPECT_EQ(p.designation, "1986 1P    ");
+    EXPECT_EQ(p.name.substr(0, 10), "1P/Halley ");
+    EXPECT_EQ(p.reference.substr(0, 11), "JPL J863/77");
+    EXPECT_EQ(p.secondDesignation, "      ");
+    EXPECT_DOUBLE_EQ(p.magnitude[0], 5.5);
+    EXPECT_DOUBLE_EQ(p.magnitude[1], 10.0);
+    EXPECT_DOUBLE_EQ(p.magnitude[2], 13.6);
+    EXPECT_DOUBLE_EQ(p.magnitude[3], 5.0);
+    EXPECT_EQ(p.note.substr(0, 14), "1P/Halley, HTC");
+    // The osculation epoch, to its whole day.
+    CalendarTime epoch{};
+    calendar_from_julian_day(c.epochJD + 0.5, &epoch);
+    EXPECT_DOUBLE_EQ(p.osculationEpoch, julian_day_from_day_fraction(epoch.year, epoch.month, epoch.day));
+
+    // Without magnitudes the writer leaves the columns blank: the defaults.
+    c.hasM1 = c.hasM2 = false;
+    ASSERT_EQ(parse_comet_line(comet_line(c), kOrbitEquinox1950, 0, &p), 1);
+    EXPECT_DOUBLE_EQ(p.magnitude[0], 10.0);
+    EXPECT_DOUBLE_EQ(p.magnitude[2], 15.0);
+}
+
+}  // namespace
