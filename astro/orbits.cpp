@@ -22,6 +22,23 @@ constexpr int kMaxKeplerSteps = 2000000;
 constexpr int kMaxSeriesSteps = 1000;
 constexpr int kMaxBarkerSteps = 200;
 
+// The hyperbolic Kepler equation e sinh H - H = M by Newton's method, for
+// the series method's fall-back on the far arms of a hyperbola, where the
+// series in A diverges: x, y in the orbit plane and r, AU.
+void hyperbolic_solve(double q, double e, double dt, double* x, double* y, double* r) {
+    const double a = q / (e - 1.0);
+    const double m = kGaussianGravitation / (a * std::sqrt(a)) * dt;
+    double h = std::asinh(m / e);
+    for (int k = 0; k < kMaxBarkerSteps; ++k) {
+        const double step = (e * std::sinh(h) - h - m) / (e * std::cosh(h) - 1.0);
+        h -= step;
+        if (!(std::fabs(step) >= kOrbitTolerance)) break;
+    }
+    *x = a * (e - std::cosh(h));
+    *y = a * std::sqrt(e * e - 1.0) * std::sinh(h);
+    *r = a * (e * std::cosh(h) - 1.0);
+}
+
 }  // namespace
 
 void orbit_vectors(double argPerihelion, double ascendingNode, double inclination, Vec3* p, Vec3* q) {
@@ -87,6 +104,12 @@ double near_parabolic_solve(const OrbitElements& el, double dt, double* x, doubl
                                      0.000367358 * a5 - 0.000131675 * a6 - 0.000049577 * a7));
             const double next = factor * b * b;
             const double n7 = next * next * next * next * next * next * next;
+            if (e > 1.0 && -0.00036155 * n7 > 1e-8) {
+                // The same bound on the hyperbolic side (A < 0), where the
+                // series would run away: solve the hyperbola.
+                hyperbolic_solve(q, e, dt, x, y, r);
+                return 0.0;
+            }
             if (0.00036155 * n7 > 1e-8) {
                 // Too far from a parabola for the series: solve the ellipse.
                 OrbitElements ellipse = el;

@@ -60,8 +60,9 @@ double parabolic_solve(double w);
 // The series method for orbits near e = 1 (either side), dt days after
 // perihelion, from perihelionDistance and eccentricity: x, y, r as above.
 // Returns s = tan(v / 2); when the series would not hold (the orbit is too
-// far from a parabola at this dt) the elliptic solution is written instead
-// and 0 is returned.
+// far from a parabola at this dt, 0.00036155 |A|^7 > 1e-8) the elliptic
+// solution (e < 1) or the hyperbolic one (e > 1) is written instead and 0 is
+// returned.
 double near_parabolic_solve(const OrbitElements& el, double dt, double* x, double* y, double* r);
 
 // Phase angle, at the object, of the Sun-Earth-object triangle with sides

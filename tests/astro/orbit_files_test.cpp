@@ -469,9 +469,6 @@ TEST_F(OrbitReaders, NoPlaceForElementsWithoutAnOrbit) {
     } cases[] = {
         {Columns(0).at(0, minor_planet_text().substr(0, 161)).at(84, "-5.0000000").line(), false, "negative e"},
         {minor_planet_text().substr(0, 60) + "\n", false, "no e, n or a"},
-        // A hyperbola 36 years from perihelion: beyond the series, and the
-        // elliptic solution has no hyperbola.
-        {comet_columns().at(38, " 1.082336").line(), true, "hyperbola far from perihelion"},
     };
     for (const auto& c : cases) {
         MinorPlanetLine p;
@@ -487,6 +484,20 @@ TEST_F(OrbitReaders, NoPlaceForElementsWithoutAnOrbit) {
         EXPECT_EQ(orbit_sky_position(kChartJD, *el, sun, &ra, &dec, &r, &delta), 0) << c.what;
         EXPECT_EQ(ra, -1.0) << c.what;
     }
+}
+
+// A hyperbola 36 years from perihelion lies beyond the series; the
+// fall-back solves the hyperbolic equation and gives a real place, far from
+// the Sun.
+TEST_F(OrbitReaders, HyperbolaFarFromPerihelionHasAPlace) {
+    double sunDistance = 0.0, ra = -1.0, dec = -1.0, r = -1.0, delta = -1.0;
+    const Vec3 sun = sun_from_site(kChartJD, g_settings.site, &sunDistance);
+    CometLine k;
+    ASSERT_EQ(parse_comet_line(comet_columns().at(38, " 1.082336").line(), kOrbitEquinox2000, 0, &k), 1);
+    EXPECT_EQ(orbit_sky_position(kChartJD, k.elements, sun, &ra, &dec, &r, &delta), 1);
+    EXPECT_TRUE(std::isfinite(ra) && std::isfinite(dec));
+    EXPECT_GT(r, 10.0);
+    EXPECT_GT(delta, 9.0);
 }
 
 TEST_F(OrbitReaders, CometsWithTheirDesignationsAndMagnitude) {

@@ -199,6 +199,60 @@ TEST(NearParabolicSolve, FallsBackToElliptic) {
     EXPECT_NEAR(r, er, 1e-12);
 }
 
+// The two-body motion integrated from perihelion (Runge-Kutta, 0.02-day
+// steps): an independent place on any conic, in the orbit plane.
+void integrate_from_perihelion(double q, double e, double dt, double* x, double* y) {
+    const double mu = kGaussianGravitation * kGaussianGravitation;
+    double s[4] = {q, 0.0, 0.0, std::sqrt(mu * (1.0 + e) / q)};
+    auto deriv = [mu](const double* u, double* d) {
+        const double r = std::hypot(u[0], u[1]);
+        const double f = -mu / (r * r * r);
+        d[0] = u[2];
+        d[1] = u[3];
+        d[2] = f * u[0];
+        d[3] = f * u[1];
+    };
+    const int steps = static_cast<int>(std::ceil(std::fabs(dt) / 0.02));
+    const double h = dt / steps;
+    for (int n = 0; n < steps; ++n) {
+        double k1[4], k2[4], k3[4], k4[4], t[4];
+        deriv(s, k1);
+        for (int i = 0; i < 4; ++i) t[i] = s[i] + h / 2 * k1[i];
+        deriv(t, k2);
+        for (int i = 0; i < 4; ++i) t[i] = s[i] + h / 2 * k2[i];
+        deriv(t, k3);
+        for (int i = 0; i < 4; ++i) t[i] = s[i] + h * k3[i];
+        deriv(t, k4);
+        for (int i = 0; i < 4; ++i) s[i] += h / 6 * (k1[i] + 2 * k2[i] + 2 * k3[i] + k4[i]);
+    }
+    *x = s[0];
+    *y = s[1];
+}
+
+// On the far arms of a hyperbola the series in A runs away (A < 0 grows
+// without bound: garbage, then NaN). Past the same bound as on the elliptic
+// side the hyperbolic Kepler equation is solved instead and 0 returned; the
+// place agrees with the integrated motion (libnova's hyperbolic routine
+// gives NaN out there) to 1" and 1e-7 in r / r. Interstellar objects have
+// e = 1.2 and 3.4.
+TEST(NearParabolicSolve, FallsBackToHyperbolic) {
+    int fallBacks = 0;
+    for (double e : {1.05, 1.2, 2.0, 3.36}) {
+        const OrbitElements el = make_elements(0.5, e, 0.0, 0.0, 0.0, 2450000.5);
+        for (double dt : {-900.0, 300.0, 1000.0, 3000.0}) {
+            double x, y, r;
+            if (near_parabolic_solve(el, dt, &x, &y, &r) == 0.0) ++fallBacks;
+            double ix, iy;
+            integrate_from_perihelion(0.5, e, dt, &ix, &iy);
+            EXPECT_LT(angle_arcsec(Vec{x, y, 0.0}, Vec{ix, iy, 0.0}), 1.0) << e << " " << dt;
+            EXPECT_NEAR(r, std::hypot(ix, iy), 1e-7 * r) << e << " " << dt;
+            EXPECT_NEAR(std::hypot(x, y), r, 1e-9 * r);
+        }
+    }
+    // All but e = 1.05 at 300 days, where the series still holds.
+    EXPECT_EQ(fallBacks, 15);
+}
+
 // e = 0.95 takes the elliptic method (a, n), e = 0.950001 the near-parabolic
 // one (q): a record whose q is deliberately not a (1 - e) shows which ran.
 TEST(GeocentricPosition, BranchAtE095) {

@@ -131,7 +131,8 @@ TEST(PrecessDateToB1950, IdentityAtB1950AndAgreesWithRotation) {
         for (const auto& d : dirs) {
             const Vec3 a = precess_date_to_b1950(jd, d[0], d[1], d[2]);
             const Vec3 b = precession_rotate(jd, kJdB1950, d[0], d[1], d[2]);
-            const double diff = std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
+            const double dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+            const double diff = std::sqrt(dx * dx + dy * dy + dz * dz);
             EXPECT_LT(diff * kRad, 0.1 * kArcsec) << "jd " << jd;
         }
     }
