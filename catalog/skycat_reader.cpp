@@ -53,6 +53,15 @@ uint32_t ra_units(double ra) {
     return static_cast<uint32_t>(ra * 10000000.0);
 }
 
+// A proper motion in the record's 16 bits: truncated, saturating (a damaged
+// five-digit field reads up to 99999), NaN as 0.
+int16_t motion_units(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 32767.0) return 32767;
+    if (v <= -32768.0) return -32768;
+    return static_cast<int16_t>(v);
+}
+
 }  // namespace
 
 int16_t read_skycat(SkycatRecord* records, int16_t capacity) {
@@ -110,8 +119,8 @@ int16_t read_skycat_file(const std::string& path, SkycatRecord* records, int16_t
         SkycatRecord& r = records[count];
         r.ra = ra_units(ra);
         r.dec = static_cast<int32_t>(dec * 10000000.0);
-        r.pmRA = static_cast<int16_t>(pmRa);
-        r.pmDec = static_cast<int16_t>(pmDec);
+        r.pmRA = motion_units(pmRa);
+        r.pmDec = motion_units(pmDec);
         r.mag = static_cast<int8_t>(mag);
         const char* type = field_text(line, 37, 2);
         r.spectralCode = spectral_code(type != nullptr ? type : "");

@@ -188,6 +188,22 @@ TEST_F(SkycatReader, ChartEquinoxAndProperMotion) {
     }
 }
 
+TEST_F(SkycatReader, MotionsBeyondSixteenBitsSaturate) {
+    // A damaged line: the R.A. motion field without its sign holds 53200,
+    // more than the record's 16 bits take.
+    Line star = probe_star();
+    star.text.replace(20, 5, "53200");
+    write({star});
+    for (int pm : {0, 1}) {
+        g_settings.applyProperMotion = static_cast<int16_t>(pm);
+        g_settings.chartJD = kJdJ2000;  // transformed, but not moved off the field
+        chart(180.0, 0.0, 10.0, 80);
+        ASSERT_EQ(read(), 1) << "proper motion " << pm;
+        EXPECT_EQ(records_[0].pmRA, 32767) << "proper motion " << pm;
+    }
+    EXPECT_EQ(records_[0].pmDec, 100);
+}
+
 std::vector<Line> field_of_eight() {
     std::vector<Line> lines;
     long ra = tenths(12, 0, 0);

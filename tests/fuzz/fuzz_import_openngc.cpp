@@ -21,6 +21,9 @@ void check(bool ok, const char* what) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = fuzz::write_scratch_file("OpenNGC.kscat", data, size);
+    // SQLite may leave a -wal or -shm file beside a file that says it is in
+    // WAL mode; each input starts without them.
+    for (const char* side : {"-wal", "-shm", "-journal"}) std::remove((path + side).c_str());
     DeepSkySource source;
     std::string error;
     const int result = read_openngc(path, &source, &error);

@@ -1,5 +1,5 @@
 // Fuzz target: the parsers of the element lines of MPLA.DAT / UNMP.DAT and
-// COMET.DAT, and the orbit code the readers run on what they parse.
+// COMET.DAT, and the orbit code the element readers run on what they parse.
 // Input: one byte (bit 0: elements on 1950.0, bit 1: the long comet tail
 // step), then lines, each passed with its line end to both parsers.
 #include <cmath>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "astro/orbit_lines.h"
+#include "astro/orbit_readers.h"
 #include "astro/orbits.h"
 #include "shell/chart_settings.h"
 
@@ -27,18 +28,16 @@ bool blank(const std::string& line) {
     return true;
 }
 
-// Where the element readers place an object: light time, distances, the
-// phase angle and the magnitude.
+// Where the element readers place an object (light time, distances, the
+// phase angle) and its magnitude.
 void place(const OrbitElements& el, bool comet) {
     const Vec3 sun{0.3, -0.8, -0.35};
-    Vec3 geo;
-    double ra, dec, delta, r;
-    geocentric_position(2451545.0, el, sun, &geo, &ra, &dec, &delta, &r);
+    double ra, dec, r, delta;
+    if (!orbit_sky_position(2451545.0, el, sun, &ra, &dec, &r, &delta)) return;
+    check(ra >= 0.0 && ra <= 360.0 && dec >= -90.0 && dec <= 90.0, "placed outside the sky");
     const double beta = phase_angle(std::sqrt(sun.x * sun.x + sun.y * sun.y + sun.z * sun.z), r, delta);
-    if (comet)
-        comet_magnitude(el.magH, el.magSlope, r, delta);
-    else
-        minor_planet_magnitude(el.magH, el.magSlope, r, delta, beta);
+    magnitude_tenths(comet ? comet_magnitude(el.magH, el.magSlope, r, delta)
+                           : minor_planet_magnitude(el.magH, el.magSlope, r, delta, beta));
 }
 
 }  // namespace

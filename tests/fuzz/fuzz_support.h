@@ -2,6 +2,7 @@
 // files a target writes, a fresh chart picked by one input byte, and a key
 // queue that never leaves a prompt waiting.
 #pragma once
+#include <dirent.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -9,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "chart/projection.h"
 #include "shell/chart_settings.h"
@@ -20,13 +20,9 @@
 
 namespace fuzz {
 
-// Names of the files written into the scratch directory, removed at exit
-// (the directory too when nothing else was left in it).
-inline std::vector<std::string>& written_names() {
-    static std::vector<std::string> names;
-    return names;
-}
-
+// The scratch directory of this process, made on first use; at a normal
+// exit every file in it (those the targets wrote and any a library put
+// beside them, such as SQLite's -wal and -shm files) and the directory go.
 inline const std::string& scratch_dir() {
     static std::string dir;
     if (dir.empty()) {
@@ -37,9 +33,12 @@ inline const std::string& scratch_dir() {
             std::abort();
         }
         dir = made;
-        written_names();  // made before the handler is registered, so it outlives it
         std::atexit([] {
-            for (const std::string& name : written_names()) std::remove((dir + "/" + name).c_str());
+            if (DIR* d = ::opendir(dir.c_str())) {
+                while (const dirent* e = ::readdir(d))
+                    if (e->d_name[0] != '.') std::remove((dir + "/" + e->d_name).c_str());
+                ::closedir(d);
+            }
             ::rmdir(dir.c_str());
         });
     }
@@ -56,9 +55,6 @@ inline std::string write_scratch_file(const std::string& name, const uint8_t* da
     }
     if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
     std::fclose(f);
-    bool known = false;
-    for (const std::string& n : written_names()) known = known || n == name;
-    if (!known) written_names().push_back(name);
     return path;
 }
 
