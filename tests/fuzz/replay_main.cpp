@@ -1,11 +1,11 @@
 // Replay driver for the fuzz targets in the normal build: runs the target on
 // every seed of a corpus directory, then on a fixed number of pseudo-random
-// mutations of the seeds (bit flips, byte changes, inserts, deletes,
+// altered copies of those inputs (bit flips, byte changes, inserts, deletes,
 // truncations, duplications and splices). The generator has a fixed seed, so
 // every run tries the same inputs. No timing, no coverage feedback: this is
 // a regression run, the libFuzzer build (ZEDA_FUZZ) does the searching.
 //
-//   fuzz_replay_NAME CORPUS_DIR [MUTATIONS]   seeds, then mutations (3000)
+//   fuzz_replay_NAME CORPUS_DIR [VARIANTS]   corpus files, then VARIANTS altered copies (3000)
 //   fuzz_replay_NAME FILE...                  each file once (a crash input)
 //
 // When a sanitizer, a failed check or a crash stops the run, the input that
@@ -180,7 +180,7 @@ void mutate_once(Bytes* b, const Bytes& other, Prng& r) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s CORPUS_DIR [MUTATIONS] | %s FILE...\n", argv[0], argv[0]);
+        std::fprintf(stderr, "usage: %s CORPUS_DIR [VARIANTS] | %s FILE...\n", argv[0], argv[0]);
         return 2;
     }
     char cwd[4096];
@@ -202,7 +202,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    const long mutations = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 3000;
+    const long variants = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 3000;
     std::vector<Bytes> seeds;
     for (const std::string& path : files_in(argv[1])) {
         Bytes input;
@@ -215,13 +215,13 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < seeds.size(); ++i) run(seeds[i], "seed-" + std::to_string(i));
 
     Prng r{20240101};
-    for (long m = 0; m < mutations; ++m) {
+    for (long m = 0; m < variants; ++m) {
         Bytes input = seeds[r.below(seeds.size())];
         const Bytes& other = seeds[r.below(seeds.size())];
         const size_t edits = 1 + r.below(r.below(2) ? 3 : 12);
         for (size_t k = 0; k < edits; ++k) mutate_once(&input, other, r);
-        run(input, "mutation-" + std::to_string(m));
+        run(input, "variant-" + std::to_string(m));
     }
-    std::fprintf(stderr, "replay: %zu seeds and %ld mutations run\n", seeds.size(), mutations);
+    std::fprintf(stderr, "replay: %zu corpus files and %ld variants run\n", seeds.size(), variants);
     return 0;
 }
