@@ -249,6 +249,17 @@ void read_if(CatalogId id, Table* table, Read read) {
     ++reading_slot;
 }
 
+// The fields the numbered and the unnumbered minor-planet records share.
+template <typename Record>
+void fill_minor_planet(Record* r, const MinorPlanetLine& p, const Placement& at) {
+    copy_text(r->name, sizeof r->name, p.name);
+    r->ra = static_cast<float>(at.ra);
+    r->dec = static_cast<float>(at.dec);
+    r->r = static_cast<float>(at.r);
+    r->delta = static_cast<float>(at.delta);
+    r->mag = magnitude_tenths(minor_planet_magnitude(p.h, p.g, at.r, at.delta, at.beta));
+}
+
 }  // namespace
 
 Vec3 sun_from_site(JulianDay jd, const ObserverSite& site, double* distance) {
@@ -300,12 +311,7 @@ int16_t read_mpla_file(const std::string& path, MplaRecord* records, int16_t cap
             MplaRecord& r = records[i];
             r = MplaRecord{};
             r.number = static_cast<int32_t>(minor_planet_number(p.number));
-            copy_text(r.name, sizeof r.name, p.name);
-            r.ra = static_cast<float>(at.ra);
-            r.dec = static_cast<float>(at.dec);
-            r.r = static_cast<float>(at.r);
-            r.delta = static_cast<float>(at.delta);
-            r.mag = magnitude_tenths(minor_planet_magnitude(p.h, p.g, at.r, at.delta, at.beta));
+            fill_minor_planet(&r, p, at);
         },
         [](int x, int y) { plus_mark(x, y, object_colour(kMplaColour)); });
 }
@@ -319,12 +325,7 @@ int16_t read_unmp_file(const std::string& path, UnmpRecord* records, int16_t cap
         [&](int i, const Placement& at) {
             UnmpRecord& r = records[i];
             r = UnmpRecord{};
-            copy_text(r.name, sizeof r.name, p.name);
-            r.ra = static_cast<float>(at.ra);
-            r.dec = static_cast<float>(at.dec);
-            r.r = static_cast<float>(at.r);
-            r.delta = static_cast<float>(at.delta);
-            r.mag = magnitude_tenths(minor_planet_magnitude(p.h, p.g, at.r, at.delta, at.beta));
+            fill_minor_planet(&r, p, at);
         },
         [](int x, int y) { plus_mark(x, y, object_colour(kUnmpColour)); });
 }

@@ -16,6 +16,7 @@
 #include "catalog/skycat_reader.h"
 #include "chart/projection.h"
 #include "shell/chart_settings.h"
+#include "bench/bench_support.h"
 #include "ui/dos_files.h"
 #include "ui/screen.h"
 
@@ -127,12 +128,7 @@ void BM_SkycatBytesOnly(benchmark::State& state) {
     const std::string path = data_dir() + "/SKYCAT.DAT";
     long bytes = 0;
     for (auto _ : state) {
-        DosFile f;
-        dos_open(&f, path, "r");
-        std::string line;
-        bytes = 0;
-        while (dos_read_line(&f, &line, 0)) bytes += static_cast<long>(line.size());
-        dos_close(&f);
+        bytes = text_file_bytes(path);
         benchmark::DoNotOptimize(bytes);
     }
     state.SetBytesProcessed(state.iterations() * bytes);
