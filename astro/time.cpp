@@ -205,3 +205,7 @@ double local_sidereal_time(JulianDay chartJD, double eastLongitudeRad) {
     if (deg >= 360.0) deg -= 360.0;
     return deg;
 }
+
+int gregorian_month_length(int year, int month) {
+    return kMonthLength[month - 1] + (month == 2 ? is_leap_year(year, true) : 0);
+}

@@ -35,6 +35,8 @@ JulianDay julian_day_from_calendar(int year, int month, int day, int hour, int m
 double calendar_from_julian_day(JulianDay jd, CalendarTime* out);
 // Day with fraction; the seconds are truncated to the hundredth.
 JulianDay julian_day_from_day_fraction(int year, int month, double dayWithFraction);
+// Days in a month (1..12) of the Gregorian calendar.
+int gregorian_month_length(int year, int month);
 // Greenwich mean sidereal time, radians in (-2π, 2π), linear Newcomb formula.
 double greenwich_sidereal_angle(JulianDay jd);
 // Ephemeris time minus universal time, days (the 69-row table).

@@ -26,12 +26,6 @@ const char* const kSkyMenu[] = {"     Sky     ", " Planetarium ", " Main Menu   
 const char* const kAllStarMenu[] = {"  All Star   ", " All Star    ", " Main Menu   "};
 const char* const kSystemMenu[] = {"  System   ", " About...  ", " OS Shell  ", " Quit      ", " Main Menu "};
 
-int month_length(int year, int month) {
-    static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
-}
-
 void line(int colour, int x1, int y1, int x2, int y2) {
     gfx_set_colour(colour);
     gfx_line(x1, y1, x2, y2);
@@ -184,7 +178,7 @@ void read_jst_clock(CalendarTime* jst) {
     int year = utc.year, month = utc.month, day = utc.day, hour = utc.hour + 9;
     if (hour >= 24) {
         hour -= 24;
-        if (++day > month_length(year, month)) {
+        if (++day > gregorian_month_length(year, month)) {
             day = 1;
             if (++month > 12) {
                 month = 1;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/time.h"
 #include "shell/startup.h"
 #include "ui/host/batch_script.h"
 #include "ui/host/headless.h"
@@ -48,8 +49,6 @@ int take_char(const std::string& s, size_t* pos, char c) {
     return 1;
 }
 
-int leap_year(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
 // "YYYY-MM-DD HH:MM:SS" (a 'T' may stand for the blank), a real date.
 int parse_clock(const std::string& s, HostClock* out) {
     HostClock c{};
@@ -63,9 +62,7 @@ int parse_clock(const std::string& s, HostClock* out) {
     if (!shape || c.year < 1 || c.month < 1 || c.month > 12 || c.hour > 23 || c.minute > 59 || c.second > 59) {
         return 0;
     }
-    static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const int days = kDays[c.month - 1] + (c.month == 2 && leap_year(c.year) ? 1 : 0);
-    if (c.day < 1 || c.day > days) return 0;
+    if (c.day < 1 || c.day > gregorian_month_length(c.year, c.month)) return 0;
     c.hundredths = 0;
     *out = c;
     return 1;
