@@ -1,5 +1,6 @@
 // The star-atlas view.
 #include "chart/star_atlas.h"
+#include "ui/view_menus.h"
 
 #include <cmath>
 #include <cstdio>
@@ -196,16 +197,6 @@ void wide_status_line() {
     std::snprintf(text, sizeof text, "Range:%6.2lf\337x%6.2lf\337", s.halfRange * 2.0 * 640 / 399,
                   s.halfRange * 2.0);
     gfx_out_text_xy(464, 383, text);
-}
-
-// Until the atlas menu exists the finished chart waits for the right button.
-int atlas_menu_placeholder() {
-    mouse_show();
-    for (;;) {
-        int left, right, x, y;
-        mouse_read(&left, &right, &x, &y);
-        if (right) return 0;
-    }
 }
 
 }  // namespace
@@ -413,7 +404,7 @@ int star_atlas() {
         else
             atlas_redraw_pass();
         sound_tone(440, 50);
-        const int menu = atlas_menu_placeholder();
+        const int menu = atlas_menu_run();
         compute_field_bounds(1);
         if (menu == 0) break;
     }

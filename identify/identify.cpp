@@ -1,0 +1,4 @@
+// Not built yet.
+#include "identify/identify.h"
+
+void identify_at_pointer() {}
