@@ -22,8 +22,24 @@ bool is_flag_argument(const char* arg) { return arg[0] == '-' || arg[0] == '/'; 
 
 }  // namespace
 
+void print_usage() {
+    std::fputs("usage: zeda [PICTURE] [-8] [-L]\n"
+               "  PICTURE  a saved screen (PICTURE.B1, .R1, .G1) shown behind the title\n"
+               "  -8       8-colour mode\n"
+               "  -L       Julian Day, Sun and Moon panel on the main screen\n"
+               "  \"/\" may stand for \"-\". ZEDA reads zeda.ini and the catalogues from the working\n"
+               "  directory; ./quickstart run prepares them in data/sky.\n",
+               stdout);
+}
+
 void parse_flags(int argc, char** argv) {
     if (argc < 2) return;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            print_usage();
+            host_exit(0);
+        }
+    }
     for (int i = 1; i < argc; ++i) {
         if (!is_flag_argument(argv[i])) {
             g_settings.startPicture = argv[i];

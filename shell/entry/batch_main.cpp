@@ -17,8 +17,8 @@ namespace {
 
 constexpr int kExitUsage = 2;
 
-void usage() {
-    std::fprintf(stderr,
+void usage(std::FILE* to = stderr) {
+    std::fprintf(to,
                  "usage: zeda-batch [--script FILE] [--clock \"YYYY-MM-DD HH:MM:SS\"] [--memory BYTES] "
                  "[-- ZEDA-ARGUMENTS...]\n");
 }
@@ -49,7 +49,8 @@ int take_char(const std::string& s, size_t* pos, char c) {
     return 1;
 }
 
-// "YYYY-MM-DD HH:MM:SS" (a 'T' may stand for the blank), a real date.
+// "YYYY-MM-DD HH:MM:SS" (a 'T' may stand for the blank), a real date: 1; 0
+// for another shape, -1 for a date or time that does not exist.
 int parse_clock(const std::string& s, HostClock* out) {
     HostClock c{};
     size_t p = 0;
@@ -59,10 +60,9 @@ int parse_clock(const std::string& s, HostClock* out) {
                       take_digits(s, &p, 2, &c.hour) && take_char(s, &p, ':') &&
                       take_digits(s, &p, 2, &c.minute) && take_char(s, &p, ':') &&
                       take_digits(s, &p, 2, &c.second) && p == s.size();
-    if (!shape || c.year < 1 || c.month < 1 || c.month > 12 || c.hour > 23 || c.minute > 59 || c.second > 59) {
-        return 0;
-    }
-    if (c.day < 1 || c.day > gregorian_month_length(c.year, c.month)) return 0;
+    if (!shape) return 0;
+    if (c.year < 1 || c.month < 1 || c.month > 12 || c.hour > 23 || c.minute > 59 || c.second > 59) return -1;
+    if (c.day < 1 || c.day > gregorian_month_length(c.year, c.month)) return -1;
     c.hundredths = 0;
     *out = c;
     return 1;
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
             break;
         }
         if (arg == "-h" || arg == "--help") {
-            usage();
+            usage(stdout);
             return 0;
         }
         std::string name = arg, value;
@@ -116,7 +116,9 @@ int main(int argc, char** argv) {
             scriptFile = value;
             haveScript = 1;
         } else if (name == "--clock") {
-            if (!parse_clock(value, &clock)) refuse("--clock wants \"YYYY-MM-DD HH:MM:SS\", got '" + value + "'");
+            const int parsed = parse_clock(value, &clock);
+            if (parsed < 0) refuse("--clock: the date or time '" + value + "' does not exist");
+            if (parsed == 0) refuse("--clock wants \"YYYY-MM-DD HH:MM:SS\", got '" + value + "'");
             haveClock = 1;
         } else {
             if (!parse_bytes(value, &memory)) refuse("--memory wants a number of bytes, got '" + value + "'");

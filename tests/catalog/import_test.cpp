@@ -585,7 +585,8 @@ TEST_F(FetchTest, DownloadsUnpacksOnceAndRecordsThePackageFile) {
     ASSERT_EQ(run({"--cache", cache.string(), "--out", out.string()}), 0) << err;
     ASSERT_EQ(run({"--cache", cache.string(), "--out", out.string()}), 0) << err;   // from the cache
     fs::path deb = cache / "kstars-data_9.9-1_all.deb";
-    EXPECT_EQ(read_file(log), "apt-get download kstars-data\ndpkg-deb -x " + deb.string() + " " +
+    const std::string asRoot = geteuid() == 0 ? " -o APT::Sandbox::User=root" : "";
+    EXPECT_EQ(read_file(log), "apt-get download kstars-data" + asRoot + "\ndpkg-deb -x " + deb.string() + " " +
                                   (cache / "tree.partial").string() + "\n");
     EXPECT_TRUE(fs::exists(cache / "tree" / "usr" / "share" / "kstars" / "stars.dat"));
     std::string provenance = read_file(out / "PROVENANCE");

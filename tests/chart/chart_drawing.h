@@ -99,6 +99,12 @@ inline PixelSet pixel_set(std::initializer_list<std::pair<int, int>> offsets) { 
 
 inline std::string describe(const PixelSet& s) {
     std::string out;
-    for (const auto& [x, y] : s) out += "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+    for (const auto& [x, y] : s) {
+        out += '(';
+        out += std::to_string(x);
+        out += ',';
+        out += std::to_string(y);
+        out += ')';
+    }
     return out;
 }

@@ -151,3 +151,24 @@ TEST(MainScreenFlow, MemoryOverShowsRedAndDrawingDoesNothing) {
 }
 
 }  // namespace
+
+// What a newcomer types first: help on standard output with code 0, and a
+// date that does not exist named as such.
+TEST(MainScreenFlow, HelpAndImpossibleClock) {
+    auto dir = flow::scratch_dir("help");
+    auto r = flow::run_in(dir, batch() + " -- --help");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("usage: zeda ", 0), 0u) << r.out;
+    EXPECT_EQ(r.err.find("Ignoring"), std::string::npos) << r.err;
+
+    r = flow::run_in(dir, batch() + " --help");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out.rfind("usage: zeda-batch ", 0), 0u) << r.out;
+
+    r = flow::run_in(dir, batch() + " --clock '2023-02-29 00:00:00'");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("'2023-02-29 00:00:00' does not exist"), std::string::npos) << r.err;
+    r = flow::run_in(dir, batch() + " --clock 'tomorrow'");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("wants \"YYYY-MM-DD HH:MM:SS\""), std::string::npos) << r.err;
+}

@@ -119,7 +119,7 @@ TEST_F(SnapshotTest, PngHoldsColourNumbersOfTheVisiblePageWithTextOverIt) {
     for (int y = 0; y < kScreenHeight; ++y)
         for (int x = 0; x < kScreenWidth; ++x) {
             int expected = (x / 8 + y) % 16;
-            if (x >= 8 && x < 16 && y >= 32 && y < 48 && (kFontBitmap8x16['A'][y - 32] & (0x80 >> (x - 8)))) {
+            if (x >= 8 && x < 16 && y >= 32 && y < 48 && (kFontBitmap8x16[static_cast<unsigned char>('A')][y - 32] & (0x80 >> (x - 8)))) {
                 expected = 14;
                 ++glyphPixels;
             }

@@ -107,7 +107,7 @@ TEST_F(TextScreenTest, WritingPastTheBottomRowScrollsUp) {
     text_goto(79, 25);
     text_write("yz!");
     EXPECT_EQ(text_row(24).substr(78, 2), "yz");
-    EXPECT_EQ(text_row(25), "!" + std::string(79, ' '));
+    EXPECT_EQ(text_row(25), std::string("!").append(79, ' '));
     EXPECT_EQ(text_row(23).substr(0, 6), "row 25");
 
     text_clear();

@@ -121,7 +121,14 @@ int fetch_package(const std::string& cacheDir, std::string* tree, std::string* d
             return -1;
         }
         std::printf("zeda-import: apt-get download kstars-data (in %s)\n", cache.c_str());
-        int code = run_program({"apt-get", "download", "kstars-data"}, download.string(), error);
+        // As root apt-get would warn that its sandbox user cannot reach the
+        // download directory; it downloads unsandboxed anyway, so say it.
+        std::vector<std::string> argv{"apt-get", "download", "kstars-data"};
+        if (geteuid() == 0) {
+            argv.emplace_back("-o");
+            argv.emplace_back("APT::Sandbox::User=root");
+        }
+        int code = run_program(argv, download.string(), error);
         fs::path fetched = code == 0 ? find_deb(download) : fs::path();
         std::error_code moved;
         if (!fetched.empty()) fs::rename(fetched, cache / fetched.filename(), moved);

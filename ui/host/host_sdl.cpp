@@ -346,6 +346,13 @@ int host_open() {
     if (g_win.open) return 1;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     choose_video_drivers();
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if ((!display || !*display) && (!wayland || !*wayland) && (!driver || !*driver)) {
+        std::fprintf(stderr, "ZEDA: cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are unset)\n");
+        return 0;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "ZEDA: cannot open a window: %s\n", SDL_GetError());
         return 0;
