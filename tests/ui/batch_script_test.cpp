@@ -96,29 +96,27 @@ TEST(BatchScriptParse, CommentsBlanksAndCrLfAreAccepted) {
 TEST(BatchScriptParse, ClickTypeAndKeysExpand) {
     const BatchScript s = parse_ok("click right 7 8\ntype ab1\nkey ESC\nkey return\nkey SPACE\nkey BS\nkey y\n"
                                    "snap out dir/a b.png\ntext t.txt\n");
-    ASSERT_EQ(s.steps.size(), 5u + 4u + 5u + 2u);
+    ASSERT_EQ(s.steps.size(), 6u + 4u + 5u + 2u);
     EXPECT_EQ(s.steps[0].kind, kStepMove);
     EXPECT_EQ(s.steps[0].a, 7);
     EXPECT_EQ(s.steps[0].b, 8);
-    EXPECT_EQ(s.steps[1].kind, kStepButton);
-    EXPECT_EQ(s.steps[1].a, 1);
-    EXPECT_EQ(s.steps[1].b, 1);
-    EXPECT_EQ(s.steps[2].kind, kStepWait);
-    EXPECT_EQ(s.steps[2].ms, 50);
-    EXPECT_EQ(s.steps[3].kind, kStepButton);
-    EXPECT_EQ(s.steps[3].a, 1);
-    EXPECT_EQ(s.steps[3].b, 0);
-    EXPECT_EQ(s.steps[4].kind, kStepWait);
-    EXPECT_EQ(s.steps[4].ms, 50);
+    // move, wait 50, press, wait 50, release, wait 50
+    const int kinds[] = {kStepMove, kStepWait, kStepButton, kStepWait, kStepButton, kStepWait};
+    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(s.steps[i].kind, kinds[i]) << i;
+    for (size_t i : {1u, 3u, 5u}) EXPECT_EQ(s.steps[i].ms, 50) << i;
+    EXPECT_EQ(s.steps[2].a, 1);
+    EXPECT_EQ(s.steps[2].b, 1);
+    EXPECT_EQ(s.steps[4].a, 1);
+    EXPECT_EQ(s.steps[4].b, 0);
     const int keys[] = {'a', 'b', '1', 13, 27, 13, ' ', 8, 'y'};
     for (size_t i = 0; i < 9; ++i) {
-        EXPECT_EQ(s.steps[5 + i].kind, kStepKey);
-        EXPECT_EQ(s.steps[5 + i].a, keys[i]) << i;
+        EXPECT_EQ(s.steps[6 + i].kind, kStepKey);
+        EXPECT_EQ(s.steps[6 + i].a, keys[i]) << i;
     }
-    EXPECT_EQ(s.steps[14].kind, kStepSnap);
-    EXPECT_EQ(s.steps[14].text, "out dir/a b.png");
-    EXPECT_EQ(s.steps[15].kind, kStepText);
-    EXPECT_EQ(s.steps[15].text, "t.txt");
+    EXPECT_EQ(s.steps[15].kind, kStepSnap);
+    EXPECT_EQ(s.steps[15].text, "out dir/a b.png");
+    EXPECT_EQ(s.steps[16].kind, kStepText);
+    EXPECT_EQ(s.steps[16].text, "t.txt");
 }
 
 // Playing: each test starts from released buttons and an empty key queue.
@@ -187,14 +185,18 @@ TEST_F(BatchPlay, WaitsCountVirtualTimeNotPolls) {
     EXPECT_EQ(r, 0);
 }
 
-TEST_F(BatchPlay, ClickHoldsTheButtonFor50MsThenWaits50) {
+TEST_F(BatchPlay, ClickMovesWaitsThenHoldsTheButtonFor50Ms) {
     batch_script_play(parse_ok("click left 5 6\nwait 1000\n"));
     int l = 0, r = 0, x = 0, y = 0;
     host_poll(0);  // move
-    host_poll(0);  // press
     mouse(&l, &r, &x, &y);
     EXPECT_EQ(x, 5);
     EXPECT_EQ(y, 6);
+    EXPECT_EQ(l, 0) << "the program sees the pointer before the button";
+    host_poll(0);  // the wait after the move comes up
+    host_delay(50);
+    host_poll(0);  // press
+    mouse(&l, &r, &x, &y);
     EXPECT_EQ(l, 1);
     host_poll(0);  // hold comes up
     host_delay(49);
@@ -208,10 +210,26 @@ TEST_F(BatchPlay, ClickHoldsTheButtonFor50MsThenWaits50) {
     host_poll(0);  // the pause after it comes up
     host_delay(49);
     host_poll(0);
-    EXPECT_EQ(batch_script_position(), 4u);
+    EXPECT_EQ(batch_script_position(), 5u);
     host_delay(1);
     host_poll(0);
-    EXPECT_EQ(batch_script_position(), 5u);  // on the script's own wait now
+    EXPECT_EQ(batch_script_position(), 6u);  // on the script's own wait now
+}
+
+// press and release on two lines reach two successive polls; a program that
+// did not read the mouse in between still sees the click once.
+TEST_F(BatchPlay, PressReleasedBeforeAnyReadIsSeenOnce) {
+    batch_script_play(parse_ok("press left\nrelease left\nwait 1000\n"));
+    int l = 0, r = 0, x = 0, y = 0;
+    host_poll(0);  // press
+    host_poll(0);  // release, before the program read the mouse
+    mouse(&l, &r, &x, &y);
+    EXPECT_EQ(l, 1);
+    mouse(&l, &r, &x, &y);
+    EXPECT_EQ(l, 0) << "seen exactly once";
+    host_poll(0);
+    mouse(&l, &r, &x, &y);
+    EXPECT_EQ(l, 0);
 }
 
 TEST_F(BatchPlay, SnapAndTextWriteAtTheirPoll) {

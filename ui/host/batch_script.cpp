@@ -119,7 +119,10 @@ std::string parse_line(const std::string& raw, int line, std::vector<BatchStep>*
         release.b = 0;
         BatchStep hold = make_step(kStepWait, line);
         hold.ms = kClickHoldMs;
+        // As a hand does it: the pointer arrives, the program sees it there
+        // (a pull-down highlights the item under it), then the button.
         steps->push_back(move);
+        steps->push_back(hold);
         steps->push_back(press);
         steps->push_back(hold);
         steps->push_back(release);
@@ -215,8 +218,8 @@ void play_poll(int) {
                 headless_set_mouse_position(step.a, step.b);
                 break;
             case kStepButton: {
-                int left = 0, right = 0, x = 0, y = 0;
-                host_mouse_state(&left, &right, &x, &y);
+                int left = 0, right = 0;
+                headless_buttons(&left, &right);
                 if (step.a == 0) left = step.b;
                 else right = step.b;
                 headless_set_buttons(left, right);

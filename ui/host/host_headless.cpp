@@ -15,6 +15,10 @@ struct HeadlessState {
     HostClock start{2000, 1, 1, 0, 0, 0, 0};
     int mouseX = 0, mouseY = 0;
     int left = 0, right = 0;
+    // A press the program has not read yet: it shows as down at the next
+    // mouse read even when the button is up again, as the driver's press
+    // counters made every click count once.
+    int leftPressed = 0, rightPressed = 0;
     std::deque<int> keys;
     int lastToneHz = 0;
     HeadlessPollHook pollHook = nullptr;
@@ -56,8 +60,9 @@ void host_poll(int waiting) {
 }
 
 void host_mouse_state(int* left, int* right, int* x, int* y) {
-    *left = g_host.left;
-    *right = g_host.right;
+    *left = g_host.left | g_host.leftPressed;
+    *right = g_host.right | g_host.rightPressed;
+    g_host.leftPressed = g_host.rightPressed = 0;
     *x = g_host.mouseX;
     *y = g_host.mouseY;
 }
@@ -111,8 +116,14 @@ int64_t headless_now_ms() { return g_host.nowMs; }
 void headless_set_clock(const HostClock& utcAtStart) { g_host.start = utcAtStart; }
 void headless_set_mouse_position(int x, int y) { host_mouse_warp(x, y); }
 void headless_set_buttons(int left, int right) {
+    if (left && !g_host.left) g_host.leftPressed = 1;
+    if (right && !g_host.right) g_host.rightPressed = 1;
     g_host.left = left;
     g_host.right = right;
+}
+void headless_buttons(int* left, int* right) {
+    *left = g_host.left;
+    *right = g_host.right;
 }
 void headless_push_key(int code) { g_host.keys.push_back(code); }
 void headless_set_poll_hook(HeadlessPollHook hook) { g_host.pollHook = hook; }

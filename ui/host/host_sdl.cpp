@@ -75,6 +75,7 @@ struct WindowHost {
 
     int mouseX = kScreenWidth / 2, mouseY = kScreenHeight / 2;
     int left = 0, right = 0;
+    int leftPressed = 0, rightPressed = 0;  // a press not read yet (see host_mouse_state)
     int pointerVisible = 0;
     std::deque<int> keys;
 
@@ -174,8 +175,14 @@ void handle_event(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP: {
             const int down = e.type == SDL_MOUSEBUTTONDOWN ? 1 : 0;
             map_pointer(e.button.x, e.button.y);
-            if (e.button.button == SDL_BUTTON_LEFT) g_win.left = down;
-            if (e.button.button == SDL_BUTTON_RIGHT) g_win.right = down;
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                g_win.left = down;
+                if (down) g_win.leftPressed = 1;
+            }
+            if (e.button.button == SDL_BUTTON_RIGHT) {
+                g_win.right = down;
+                if (down) g_win.rightPressed = 1;
+            }
             break;
         }
         case SDL_KEYDOWN:
@@ -420,9 +427,12 @@ void host_poll(int waiting) {
     screenshot_if_due();
 }
 
+// A press that came and went between two reads still shows as down once, so a
+// short click during a pause or a tone is not lost.
 void host_mouse_state(int* left, int* right, int* x, int* y) {
-    *left = g_win.left;
-    *right = g_win.right;
+    *left = g_win.left | g_win.leftPressed;
+    *right = g_win.right | g_win.rightPressed;
+    g_win.leftPressed = g_win.rightPressed = 0;
     *x = g_win.mouseX;
     *y = g_win.mouseY;
 }
