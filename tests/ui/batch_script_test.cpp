@@ -217,17 +217,37 @@ TEST_F(BatchPlay, ClickMovesWaitsThenHoldsTheButtonFor50Ms) {
 }
 
 // press and release on two lines reach two successive polls; a program that
-// did not read the mouse in between still sees the click once.
-TEST_F(BatchPlay, PressReleasedBeforeAnyReadIsSeenOnce) {
+// did not read the mouse in between (a pause, a tone) still sees a quick
+// click: down from its next read for 50 ms, then up.
+TEST_F(BatchPlay, PressReleasedBeforeAnyReadIsSeenAsAQuickClick) {
     batch_script_play(parse_ok("press left\nrelease left\nwait 1000\n"));
     int l = 0, r = 0, x = 0, y = 0;
     host_poll(0);  // press
     host_poll(0);  // release, before the program read the mouse
+    host_delay(200);
+    mouse(&l, &r, &x, &y);
+    EXPECT_EQ(l, 1) << "the click is not lost";
+    host_delay(49);
     mouse(&l, &r, &x, &y);
     EXPECT_EQ(l, 1);
+    host_delay(1);
     mouse(&l, &r, &x, &y);
-    EXPECT_EQ(l, 0) << "seen exactly once";
-    host_poll(0);
+    EXPECT_EQ(l, 0);
+    host_delay(200);
+    mouse(&l, &r, &x, &y);
+    EXPECT_EQ(l, 0) << "seen as one click, not again";
+}
+
+// A press the program has seen ends when the hand lets go.
+TEST_F(BatchPlay, ReleaseOfASeenPressIsAtOnce) {
+    batch_script_play(parse_ok("press left\nwait 10\nrelease left\nwait 1000\n"));
+    int l = 0, r = 0, x = 0, y = 0;
+    host_poll(0);  // press
+    mouse(&l, &r, &x, &y);
+    EXPECT_EQ(l, 1);
+    host_poll(0);  // wait comes up
+    host_delay(10);
+    host_poll(0);  // release
     mouse(&l, &r, &x, &y);
     EXPECT_EQ(l, 0);
 }

@@ -13,7 +13,8 @@ void headless_set_clock(const HostClock& utcAtStart);
 
 // Input, as a script or a test sets it.
 void headless_set_mouse_position(int x, int y);
-// A press shows at the next mouse read even when released before it.
+// A press released before the program read the mouse still reads as down
+// for a quick click's length (ui/host/button_latch.h).
 void headless_set_buttons(int left, int right);
 // The buttons as they are now (a press not yet read does not count).
 void headless_buttons(int* left, int* right);

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <deque>
 
+#include "ui/host/button_latch.h"
 #include "ui/host/host.h"
 #include "ui/host/headless.h"
 
@@ -14,11 +15,7 @@ struct HeadlessState {
     int64_t polls = 0;
     HostClock start{2000, 1, 1, 0, 0, 0, 0};
     int mouseX = 0, mouseY = 0;
-    int left = 0, right = 0;
-    // A press the program has not read yet: it shows as down at the next
-    // mouse read even when the button is up again, as the driver's press
-    // counters made every click count once.
-    int leftPressed = 0, rightPressed = 0;
+    ButtonLatch left, right;
     std::deque<int> keys;
     int lastToneHz = 0;
     HeadlessPollHook pollHook = nullptr;
@@ -60,9 +57,8 @@ void host_poll(int waiting) {
 }
 
 void host_mouse_state(int* left, int* right, int* x, int* y) {
-    *left = g_host.left | g_host.leftPressed;
-    *right = g_host.right | g_host.rightPressed;
-    g_host.leftPressed = g_host.rightPressed = 0;
+    *left = button_read(&g_host.left, g_host.nowMs);
+    *right = button_read(&g_host.right, g_host.nowMs);
     *x = g_host.mouseX;
     *y = g_host.mouseY;
 }
@@ -115,15 +111,20 @@ void host_exit(int code) {
 int64_t headless_now_ms() { return g_host.nowMs; }
 void headless_set_clock(const HostClock& utcAtStart) { g_host.start = utcAtStart; }
 void headless_set_mouse_position(int x, int y) { host_mouse_warp(x, y); }
+namespace {
+void set_button(ButtonLatch* b, int down) {
+    if (down && !button_physical(*b)) button_press(b);
+    if (!down) button_release(b);
+}
+}  // namespace
+
 void headless_set_buttons(int left, int right) {
-    if (left && !g_host.left) g_host.leftPressed = 1;
-    if (right && !g_host.right) g_host.rightPressed = 1;
-    g_host.left = left;
-    g_host.right = right;
+    set_button(&g_host.left, left);
+    set_button(&g_host.right, right);
 }
 void headless_buttons(int* left, int* right) {
-    *left = g_host.left;
-    *right = g_host.right;
+    *left = button_physical(g_host.left);
+    *right = button_physical(g_host.right);
 }
 void headless_push_key(int code) { g_host.keys.push_back(code); }
 void headless_set_poll_hook(HeadlessPollHook hook) { g_host.pollHook = hook; }

@@ -3,7 +3,9 @@
 // from window events, tones through SDL audio, the system clock (UTC).
 //
 // Settings (environment):
-//   ZEDA_SCALE                  window scale, 1..8 (default 2: 1280 x 800)
+//   ZEDA_SCALE                  window scale, 1..8 (default: the largest that fits
+//                               the screen; a larger one is reduced with a warning)
+// F11 or Alt+Enter toggles a full screen (square pixels, letterboxed).
 //   ZEDA_SCREENSHOT=FILE.png    after ZEDA_SCREENSHOT_MS ms (default 3000) of
 //                               running, write the presented window as an RGB PNG
 //   ZEDA_QUIT_AFTER_SCREENSHOT=1  then end with code 0 (1 if it could not be written)
@@ -26,6 +28,7 @@
 #include <vector>
 
 #include "ui/frame.h"
+#include "ui/host/button_latch.h"
 #include "ui/host/host.h"
 #include "ui/png_writer.h"
 
@@ -38,7 +41,7 @@ constexpr int kMaxScale = 8;
 constexpr uint64_t kFrameMs = 16;       // at most about 60 presents a second
 constexpr uint64_t kIdleFrameMs = 100;  // how often an unchanging picture is looked at
 constexpr uint64_t kBusyPumpMs = 1;     // events taken at most this often while working
-constexpr int kWaitingPollMs = 20;      // longest sleep of a waiting poll without events
+constexpr int kWaitingPollMs = 20;      // longest sleep of a waiting poll without events, while things change
 constexpr int kDefaultScreenshotMs = 3000;
 constexpr int kAudioRate = 22050;
 constexpr int16_t kToneAmplitude = 4000;
@@ -67,15 +70,14 @@ const char* const kArrow[] = {
 
 struct WindowHost {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
+    SDL_Surface* surface = nullptr;  // the window's own pixels, 4 bytes a pixel
     int open = 0;
+    int fullscreen = 0;
     int scale = kDefaultScale;
     SDL_Rect picture{0, 0, kScreenWidth * kDefaultScale, kScreenHeight * kDefaultScale};  // window pixels
 
     int mouseX = kScreenWidth / 2, mouseY = kScreenHeight / 2;
-    int left = 0, right = 0;
-    int leftPressed = 0, rightPressed = 0;  // a press not read yet (see host_mouse_state)
+    ButtonLatch left, right;
     int pointerVisible = 0;
     std::deque<int> keys;
 
@@ -103,7 +105,7 @@ struct WindowHost {
 WindowHost g_win;
 uint8_t g_frame[kScreenHeight][kScreenWidth];  // being composed
 uint8_t g_shown[kScreenHeight][kScreenWidth];  // on the window now
-uint32_t g_argb[kScreenHeight * kScreenWidth];
+uint32_t g_lut[16];                             // palette in the surface's pixel format
 
 uint64_t now_ms() { return SDL_GetTicks64(); }
 
@@ -121,16 +123,39 @@ int env_int(const char* name, int lo, int hi, int fallback) {
     return static_cast<int>(n);
 }
 
-// Places the picture at the largest integer scale that fits, centred.
+// Places the picture at the largest integer scale that fits, centred, with
+// black bars around it (square pixels in any window or on a full screen).
+// The window's surface is fetched anew: a resize invalidates the old one.
 void layout() {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(g_win.window, &w, &h);
+    g_win.surface = SDL_GetWindowSurface(g_win.window);
+    const int w = g_win.surface ? g_win.surface->w : kScreenWidth;
+    const int h = g_win.surface ? g_win.surface->h : kScreenHeight;
     int s = std::min(w / kScreenWidth, h / kScreenHeight);
     if (s < 1) s = 1;
     g_win.scale = s;
     g_win.picture = SDL_Rect{(w - kScreenWidth * s) / 2, (h - kScreenHeight * s) / 2, kScreenWidth * s,
                              kScreenHeight * s};
+    if (g_win.picture.x < 0) g_win.picture.x = 0;
+    if (g_win.picture.y < 0) g_win.picture.y = 0;
+    if (g_win.surface) SDL_FillRect(g_win.surface, nullptr, SDL_MapRGB(g_win.surface->format, 0, 0, 0));
     g_win.mustPresent = 1;
+}
+
+// The largest whole scale at which the window fits the display's usable area
+// (less an allowance for the window's title bar).
+int fitting_scale() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return kDefaultScale;
+    constexpr int kDecoration = 32;
+    int s = std::min(usable.w / kScreenWidth, (usable.h - kDecoration) / kScreenHeight);
+    if (s > kMaxScale) s = kMaxScale;
+    return s < 1 ? 1 : s;
+}
+
+void toggle_fullscreen() {
+    g_win.fullscreen = !g_win.fullscreen;
+    SDL_SetWindowFullscreen(g_win.window, g_win.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    layout();
 }
 
 void map_pointer(int windowX, int windowY) {
@@ -175,17 +200,20 @@ void handle_event(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP: {
             const int down = e.type == SDL_MOUSEBUTTONDOWN ? 1 : 0;
             map_pointer(e.button.x, e.button.y);
-            if (e.button.button == SDL_BUTTON_LEFT) {
-                g_win.left = down;
-                if (down) g_win.leftPressed = 1;
-            }
-            if (e.button.button == SDL_BUTTON_RIGHT) {
-                g_win.right = down;
-                if (down) g_win.rightPressed = 1;
-            }
+            ButtonLatch* b = e.button.button == SDL_BUTTON_LEFT    ? &g_win.left
+                             : e.button.button == SDL_BUTTON_RIGHT ? &g_win.right
+                                                                   : nullptr;
+            if (b && down) button_press(b);
+            if (b && !down) button_release(b);
             break;
         }
         case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F11 ||
+                ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
+                 (e.key.keysym.mod & KMOD_ALT))) {
+                if (!e.key.repeat) toggle_fullscreen();
+                break;
+            }
             switch (e.key.keysym.sym) {
                 case SDLK_ESCAPE: push_key(27); break;
                 case SDLK_RETURN:
@@ -214,50 +242,103 @@ void take_events(int always) {
     while (SDL_PollEvent(&e)) handle_event(e);
 }
 
-void draw_pointer() {
-    const uint32_t black = 0xFF000000u, white = 0xFFFFFFFFu;
-    const int rows = static_cast<int>(sizeof kArrow / sizeof kArrow[0]);
-    for (int r = 0; r < rows; ++r) {
-        const int y = g_win.mouseY + r;
-        if (y >= kScreenHeight) break;
-        for (int c = 0; kArrow[r][c]; ++c) {
-            const int x = g_win.mouseX + c;
-            if (x >= kScreenWidth) break;
-            if (kArrow[r][c] == 'X') g_argb[y * kScreenWidth + x] = black;
-            if (kArrow[r][c] == 'o') g_argb[y * kScreenWidth + x] = white;
+constexpr int kPointerRows = static_cast<int>(sizeof kArrow / sizeof kArrow[0]);
+
+// One screen row of g_shown, with the pointer over it, scaled into the
+// window surface (scale x scale window pixels a screen pixel).
+void render_row(int y, int pointerX, int pointerY, int pointerVisible) {
+    uint32_t line[kScreenWidth];
+    const uint8_t* src = g_shown[y];
+    for (int x = 0; x < kScreenWidth; ++x) line[x] = g_lut[src[x] & 15];
+    const int r = y - pointerY;
+    if (pointerVisible && r >= 0 && r < kPointerRows) {
+        const uint32_t black = SDL_MapRGB(g_win.surface->format, 0, 0, 0);
+        const uint32_t white = SDL_MapRGB(g_win.surface->format, 255, 255, 255);
+        for (int c = 0; kArrow[r][c] && pointerX + c < kScreenWidth; ++c) {
+            if (kArrow[r][c] == 'X') line[pointerX + c] = black;
+            if (kArrow[r][c] == 'o') line[pointerX + c] = white;
         }
     }
+    SDL_Surface* sf = g_win.surface;
+    const int s = g_win.scale;
+    auto* first = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(sf->pixels) +
+                                              static_cast<size_t>(g_win.picture.y + y * s) * sf->pitch) +
+                  g_win.picture.x;
+    uint32_t* out = first;
+    for (int x = 0; x < kScreenWidth; ++x)
+        for (int k = 0; k < s; ++k) *out++ = line[x];
+    for (int k = 1; k < s; ++k) {
+        std::memcpy(reinterpret_cast<uint8_t*>(first) + static_cast<size_t>(k) * sf->pitch, first,
+                    static_cast<size_t>(kScreenWidth) * s * 4);
+    }
 }
 
-// Draws g_shown with the pointer into the window; when `rgb` is given, reads
-// the presented picture back into it (picture.w x picture.h, 3 bytes a pixel)
-// before presenting. Returns 1 when the read-back worked (or none was asked).
-int render(std::vector<uint8_t>* rgb) {
-    uint32_t lut[16];
+// Draws the screen rows marked in `dirty` (all when `all`) into the window
+// surface and shows just those bands. Returns 0 when the window has no
+// usable surface.
+int render(const uint8_t dirty[kScreenHeight], int all) {
+    if (!g_win.surface) layout();
+    SDL_Surface* sf = g_win.surface;
+    if (!sf || sf->format->BytesPerPixel != 4 || sf->w < g_win.picture.w || sf->h < g_win.picture.h) return 0;
     for (int i = 0; i < 16; ++i) {
         const uint8_t* c = g_win.shownPalette[i];
-        lut[i] = 0xFF000000u | static_cast<uint32_t>(c[0]) << 16 | static_cast<uint32_t>(c[1]) << 8 | c[2];
+        g_lut[i] = SDL_MapRGB(sf->format, c[0], c[1], c[2]);
     }
-    const uint8_t* src = &g_shown[0][0];
-    for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) g_argb[i] = lut[src[i] & 15];
-    if (g_win.pointerVisible) draw_pointer();
-    SDL_UpdateTexture(g_win.texture, nullptr, g_argb, kScreenWidth * 4);
-    SDL_SetRenderDrawColor(g_win.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(g_win.renderer);
-    SDL_RenderCopy(g_win.renderer, g_win.texture, nullptr, &g_win.picture);
-    int ok = 1;
-    if (rgb) {
-        rgb->assign(static_cast<size_t>(g_win.picture.w) * static_cast<size_t>(g_win.picture.h) * 3, 0);
-        ok = SDL_RenderReadPixels(g_win.renderer, &g_win.picture, SDL_PIXELFORMAT_RGB24, rgb->data(),
-                                  g_win.picture.w * 3) == 0;
+    if (SDL_MUSTLOCK(sf)) SDL_LockSurface(sf);
+    std::vector<SDL_Rect> bands;
+    for (int y = 0; y < kScreenHeight;) {
+        if (!all && !dirty[y]) {
+            ++y;
+            continue;
+        }
+        const int top = y;
+        while (y < kScreenHeight && (all || dirty[y])) {
+            render_row(y, g_win.mouseX, g_win.mouseY, g_win.pointerVisible);
+            ++y;
+        }
+        bands.push_back(SDL_Rect{g_win.picture.x, g_win.picture.y + top * g_win.scale, g_win.picture.w,
+                                 (y - top) * g_win.scale});
     }
-    SDL_RenderPresent(g_win.renderer);
+    if (SDL_MUSTLOCK(sf)) SDL_UnlockSurface(sf);
+    if (all) {
+        SDL_UpdateWindowSurface(g_win.window);
+    } else if (!bands.empty()) {
+        SDL_UpdateWindowSurfaceRects(g_win.window, bands.data(), static_cast<int>(bands.size()));
+    }
     g_win.mustPresent = 0;
-    return ok;
+    return 1;
 }
 
-// Composes the frame and presents it when it differs from what is shown, at
-// most once a frame time unless `force`.
+// The presented picture (picture.w x picture.h, 3 bytes a pixel), read back
+// from the window surface.
+int read_back(std::vector<uint8_t>* rgb) {
+    SDL_Surface* sf = g_win.surface;
+    if (!sf || sf->format->BytesPerPixel != 4) return 0;
+    rgb->assign(static_cast<size_t>(g_win.picture.w) * static_cast<size_t>(g_win.picture.h) * 3, 0);
+    if (SDL_MUSTLOCK(sf)) SDL_LockSurface(sf);
+    uint8_t* out = rgb->data();
+    for (int y = 0; y < g_win.picture.h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(sf->pixels) +
+                                                            static_cast<size_t>(g_win.picture.y + y) * sf->pitch) +
+                          g_win.picture.x;
+        for (int x = 0; x < g_win.picture.w; ++x) {
+            SDL_GetRGB(row[x], sf->format, out, out + 1, out + 2);
+            out += 3;
+        }
+    }
+    if (SDL_MUSTLOCK(sf)) SDL_UnlockSurface(sf);
+    return 1;
+}
+
+// Marks the rows a pointer at (x, y) covers.
+void mark_pointer_rows(uint8_t dirty[kScreenHeight], int y) {
+    for (int r = 0; r < kPointerRows && y + r < kScreenHeight; ++r)
+        if (y + r >= 0) dirty[y + r] = 1;
+}
+
+// Composes the frame and shows the rows that differ from what is shown, at
+// most once a frame time unless `force`. A read-back, when asked for, is
+// taken of the whole picture after it is shown.
 void present(int force, std::vector<uint8_t>* readBack, int* readOk) {
     const uint64_t now = now_ms();
     if (!force && now - g_win.lastFrameMs < g_win.frameMs) return;
@@ -265,12 +346,27 @@ void present(int force, std::vector<uint8_t>* readBack, int* readOk) {
     frame_compose(g_frame);
     uint8_t palette[16][3];
     frame_palette(palette);
-    const int same = g_win.haveShown && std::memcmp(g_frame, g_shown, sizeof g_frame) == 0 &&
-                     std::memcmp(palette, g_win.shownPalette, sizeof palette) == 0 &&
-                     g_win.shownPointerVisible == g_win.pointerVisible &&
-                     (!g_win.pointerVisible ||
-                      (g_win.shownPointerX == g_win.mouseX && g_win.shownPointerY == g_win.mouseY));
-    if (same && !g_win.mustPresent && !readBack) {
+    const int all = !g_win.haveShown || g_win.mustPresent ||
+                    std::memcmp(palette, g_win.shownPalette, sizeof palette) != 0;
+    uint8_t dirty[kScreenHeight] = {};
+    int changed = all;
+    if (!all) {
+        for (int y = 0; y < kScreenHeight; ++y) {
+            if (std::memcmp(g_frame[y], g_shown[y], kScreenWidth) != 0) {
+                dirty[y] = 1;
+                changed = 1;
+            }
+        }
+        const int pointerMoved = g_win.shownPointerVisible != g_win.pointerVisible ||
+                                 (g_win.pointerVisible &&
+                                  (g_win.shownPointerX != g_win.mouseX || g_win.shownPointerY != g_win.mouseY));
+        if (pointerMoved) {
+            if (g_win.shownPointerVisible) mark_pointer_rows(dirty, g_win.shownPointerY);
+            if (g_win.pointerVisible) mark_pointer_rows(dirty, g_win.mouseY);
+            changed = 1;
+        }
+    }
+    if (!changed && !readBack) {
         // Nothing changed: look less often, so an idle window costs little.
         g_win.frameMs = std::min(g_win.frameMs * 2, kIdleFrameMs);
         return;
@@ -282,7 +378,8 @@ void present(int force, std::vector<uint8_t>* readBack, int* readOk) {
     g_win.shownPointerX = g_win.mouseX;
     g_win.shownPointerY = g_win.mouseY;
     g_win.haveShown = 1;
-    const int ok = render(readBack);
+    int ok = render(dirty, all);
+    if (ok && readBack) ok = read_back(readBack);
     if (readOk) *readOk = ok;
 }
 
@@ -351,8 +448,10 @@ void choose_video_drivers() {
 
 int host_open() {
     if (g_win.open) return 1;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     choose_video_drivers();
+    // The window's pixels are written directly (X shared memory on X11); an
+    // OpenGL renderer behind the surface costs more than it saves here.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -364,22 +463,25 @@ int host_open() {
         std::fprintf(stderr, "ZEDA: cannot open a window: %s\n", SDL_GetError());
         return 0;
     }
-    const int scale = env_int("ZEDA_SCALE", 1, kMaxScale, kDefaultScale);
+    const int fits = fitting_scale();
+    int scale = env_int("ZEDA_SCALE", 1, kMaxScale, fits);
+    if (scale > fits) {
+        std::fprintf(stderr, "ZEDA: ZEDA_SCALE=%d does not fit the screen; using %d\n", scale, fits);
+        scale = fits;
+    }
     g_win.window = SDL_CreateWindow("ZEDA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
                                     kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
     if (g_win.window) {
-        g_win.renderer = SDL_CreateRenderer(g_win.window, -1, 0);
-        if (!g_win.renderer) g_win.renderer = SDL_CreateRenderer(g_win.window, -1, SDL_RENDERER_SOFTWARE);
+        g_win.surface = SDL_GetWindowSurface(g_win.window);
+        if (g_win.surface && g_win.surface->format->BytesPerPixel != 4) {
+            SDL_SetError("the window's pixel format has %d bytes a pixel, not 4",
+                         static_cast<int>(g_win.surface->format->BytesPerPixel));
+            g_win.surface = nullptr;
+        }
     }
-    if (g_win.renderer) {
-        g_win.texture = SDL_CreateTexture(g_win.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                          kScreenWidth, kScreenHeight);
-    }
-    if (!g_win.texture) {
+    if (!g_win.surface) {
         std::fprintf(stderr, "ZEDA: cannot open a window: %s\n", SDL_GetError());
-        if (g_win.renderer) SDL_DestroyRenderer(g_win.renderer);
         if (g_win.window) SDL_DestroyWindow(g_win.window);
-        g_win.renderer = nullptr;
         g_win.window = nullptr;
         SDL_Quit();
         return 0;
@@ -408,11 +510,8 @@ void host_close() {
     g_win.audio = 0;
     if (!g_win.open) return;
     g_win.open = 0;
-    SDL_DestroyTexture(g_win.texture);
-    SDL_DestroyRenderer(g_win.renderer);
     SDL_DestroyWindow(g_win.window);
-    g_win.texture = nullptr;
-    g_win.renderer = nullptr;
+    g_win.surface = nullptr;
     g_win.window = nullptr;
     SDL_Quit();
 }
@@ -421,18 +520,21 @@ void host_poll(int waiting) {
     if (!g_win.open) return;
     // A loop waiting for input sleeps until an event comes (or a short while
     // passes) instead of spinning; the events are then taken at once.
-    if (waiting) SDL_WaitEventTimeout(nullptr, kWaitingPollMs);
+    // While the picture stays the same the sleep grows with the frame time
+    // (up to kIdleFrameMs): the clock line still changes within a tenth of a
+    // second, and an event ends the sleep at once.
+    if (waiting) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max<uint64_t>(kWaitingPollMs, g_win.frameMs)));
     take_events(waiting);
     present(0, nullptr, nullptr);
     screenshot_if_due();
 }
 
-// A press that came and went between two reads still shows as down once, so a
-// short click during a pause or a tone is not lost.
+// A press that came and went between two reads still reads as a quick click,
+// so a short click during a pause or a tone is not lost.
 void host_mouse_state(int* left, int* right, int* x, int* y) {
-    *left = g_win.left | g_win.leftPressed;
-    *right = g_win.right | g_win.rightPressed;
-    g_win.leftPressed = g_win.rightPressed = 0;
+    const int64_t now = static_cast<int64_t>(now_ms());
+    *left = button_read(&g_win.left, now);
+    *right = button_read(&g_win.right, now);
     *x = g_win.mouseX;
     *y = g_win.mouseY;
 }
