@@ -42,8 +42,10 @@ void date_and_limit() {
     gfx_out_text_xy(570, 380, text);
 }
 
+}  // namespace
+
 // One drawing of the view, on the hidden page from the second pass on.
-void all_sky_pass() {
+void all_sky_draw() {
     ChartSettings& s = g_settings;
     mouse_hide();
     text_clear();
@@ -69,9 +71,7 @@ void all_sky_pass() {
     mouse_show();
 }
 
-}  // namespace
-
-void all_sky() {
+void all_sky_enter() {
     ChartSettings& s = g_settings;
     s.lines = 1;
     s.allSkyView = 1;
@@ -81,12 +81,19 @@ void all_sky() {
     // The readers keep what lands on the chart, so the chart is set first.
     all_sky_geometry();
     sky_view_read_tables();
+}
 
-    do {
-        all_sky_pass();
-    } while (sky_menu_run() != 0);
-
+void all_sky_leave() {
+    ChartSettings& s = g_settings;
     sky_view_leave();
     s.lines = 0;
     s.allSkyView = 0;
+}
+
+void all_sky() {
+    all_sky_enter();
+    do {
+        all_sky_draw();
+    } while (sky_menu_run() != 0);
+    all_sky_leave();
 }

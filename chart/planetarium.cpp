@@ -16,6 +16,8 @@ namespace {
 
 constexpr double kHalfRange = 90.0;
 constexpr int16_t kLimit = 50;
+// The caller's halfRange, given back on leaving.
+double g_savedHalfRange = 0.0;
 
 // The zenith of the site as the projection centre: the local sidereal angle
 // and the latitude (here the projection's sine and cosine are the latitude's).
@@ -62,8 +64,10 @@ void site_lines() {
     gfx_out_text_xy(408, 112, text);
 }
 
+}  // namespace
+
 // One drawing of the view, on the hidden page from the second pass on.
-void planetarium_pass() {
+void planetarium_draw() {
     ChartSettings& s = g_settings;
     mouse_hide();
     text_clear();
@@ -96,26 +100,31 @@ void planetarium_pass() {
     mouse_show();
 }
 
-}  // namespace
-
-void planetarium() {
+void planetarium_enter() {
     ChartSettings& s = g_settings;
     s.planetariumView = 1;
     s.allSkyView = 0;
     s.limitingMag10 = kLimit;
-    const double savedHalfRange = s.halfRange;
+    g_savedHalfRange = s.halfRange;
     s.halfRange = kHalfRange;
 
     // The readers keep what lands on the chart, so the chart is set first.
     centre_on_zenith();
     planetarium_geometry();
     sky_view_read_tables();
+}
 
-    do {
-        planetarium_pass();
-    } while (sky_menu_run() != 0);
-
+void planetarium_leave() {
+    ChartSettings& s = g_settings;
     sky_view_leave();
     s.planetariumView = 0;
-    s.halfRange = savedHalfRange;
+    s.halfRange = g_savedHalfRange;
+}
+
+void planetarium() {
+    planetarium_enter();
+    do {
+        planetarium_draw();
+    } while (sky_menu_run() != 0);
+    planetarium_leave();
 }

@@ -12,12 +12,22 @@
 // the coarse grid when raDecLines is on, and the status panel with the site.
 // halfRange is 90 while it runs and the caller's value comes back on leaving.
 void planetarium();
+// Its three stages: entering (flags, limit, halfRange saved, the tables read
+// for the site's sky), one drawing (centred on the zenith for chartJD and the
+// site as they are now; the page is shown) and leaving.
+void planetarium_enter();
+void planetarium_draw();
+void planetarium_leave();
 
 // The whole sphere on the 640 x 400 screen (R.A. 360 at the left edge, 0 at
 // the right, Decl. +90 at the top), with the coarse grid, the bright stars to
 // magnitude 4.0, the comets and minor planets and the Sun and Moon. The lines
 // switch is on while it runs and off after it.
 void all_sky();
+// Its three stages, as for the planetarium.
+void all_sky_enter();
+void all_sky_draw();
+void all_sky_leave();
 
 // Steps the two views share (chart/sky_views.cpp).
 
