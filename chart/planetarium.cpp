@@ -94,7 +94,6 @@ void planetarium_draw() {
     sky_view_plot_objects();
 
     draw_status_panel();
-    mouse_hide();
     gfx_set_visual_page(s.activePage);
     site_lines();
     mouse_show();
