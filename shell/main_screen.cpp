@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "chart/sky_views.h"
 #include "chart/star_atlas.h"
 #include "chart/sun_moon_view.h"
 #include "output/screen_file.h"
@@ -126,8 +127,14 @@ int system_menu() {
 // the user back to the bar with the button raised.
 int open_star_atlas() { return star_atlas(); }
 int run_search() { return 0; }
-int open_planetarium() { return 0; }
-int open_all_sky() { return 0; }
+int open_planetarium() {
+    planetarium();
+    return 1;
+}
+int open_all_sky() {
+    all_sky();
+    return 1;
+}
 int data_dialog(int, int) { return 0; }
 int time_dialog(int, int) { return 0; }
 
