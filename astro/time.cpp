@@ -82,7 +82,13 @@ JulianDay julian_day_from_calendar(int year, int month, int day, int hour, int m
         m += 12;
         y -= 1;
     }
-    double j = std::floor(30.59 * (m - 2)) + std::floor(365.25 * y) + day +
+    // floor(30.59 (m - 2)) and floor(365.25 y) in integers: m - 2 is 1..12,
+    // and 365.25 y = 1461 y / 4 exactly, floored for negative years too.
+    const int monthDays = (m >= 3 && m <= 14) ? (3059 * (m - 2)) / 100
+                                              : static_cast<int>(std::floor(30.59 * (m - 2)));
+    const long y1461 = 1461L * y;
+    const long yearDays = y1461 >= 0 ? y1461 / 4 : -((-y1461 + 3) / 4);
+    double j = static_cast<double>(monthDays + yearDays + day) +
                (hour + (minute + centisec / 100.0 / 60.0) / 60.0) / 24.0 + 1721086.5;
     // The Gregorian test is made on the Julian-calendar value, so the ten
     // missing days of October 1582 are read as Gregorian dates.
