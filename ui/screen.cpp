@@ -164,12 +164,62 @@ long long nearest_root_ratio(Wide v, long long a) {
 // to be bounded; no such ellipse fits on a screen anyway).
 constexpr long long kMaxEllipseRadius = 1LL << 20;
 
-// The points of an axis-aligned ellipse with semi-axes a (x) and b (y) around
-// the origin, each once. In the quadrant, where the curve is flatter than 45
+// The quadrant points of an axis-aligned ellipse with semi-axes a (x) and b
+// (y), both above 0, sorted and each once. Where the curve is flatter than 45
 // degrees each column takes the pixel nearest the curve, where it is steeper
 // each row does; one column and one row past the 45-degree point keep the
-// two parts joined. Mirrored with the points on the axes produced once. Flat
-// ellipses come out as lines.
+// two parts joined.
+void ellipse_quadrant(long long a, long long b, std::vector<std::pair<long long, long long>>* quadrant) {
+    const Wide a2 = static_cast<Wide>(a) * a, b2 = static_cast<Wide>(b) * b;
+    const double diag = std::sqrt(static_cast<double>(a * a + b * b));
+    const long long xTurn = std::min(a, static_cast<long long>(static_cast<double>(a * a) / diag) + 1);
+    const long long yTurn = std::min(b, static_cast<long long>(static_cast<double>(b * b) / diag) + 1);
+    quadrant->clear();
+    quadrant->reserve(static_cast<size_t>(xTurn + yTurn + 2));
+    for (long long x = 0; x <= xTurn; ++x) quadrant->push_back({x, nearest_root_ratio(b2 * (a2 - x * x), a)});
+    for (long long y = 0; y <= yTurn; ++y) quadrant->push_back({nearest_root_ratio(a2 * (b2 - y * y), b), y});
+    std::sort(quadrant->begin(), quadrant->end());
+    quadrant->erase(std::unique(quadrant->begin(), quadrant->end()), quadrant->end());
+}
+
+// Star discs and symbols are small ellipses drawn thousands of times a chart:
+// their quadrants and fill spans are worked out once per size and kept.
+constexpr long long kCachedRadius = 32;
+
+struct EllipseShape {
+    std::vector<std::pair<long long, long long>> quadrant;
+    std::vector<long long> innerX;  // per |dy|: the inside of the row is |dx| < innerX
+};
+
+void ellipse_inner_spans(long long a, long long b, const std::vector<std::pair<long long, long long>>& quadrant,
+                         std::vector<long long>* innerX) {
+    innerX->assign(static_cast<size_t>(b + 1), a + 1);
+    for (const auto& [x, y] : quadrant) {
+        long long& m = (*innerX)[static_cast<size_t>(y)];
+        m = std::min(m, x);
+    }
+    // A row the outline skips takes the inside of the row above it.
+    for (long long dy = b - 1; dy >= 0; --dy)
+        if ((*innerX)[static_cast<size_t>(dy)] > a) (*innerX)[static_cast<size_t>(dy)] = (*innerX)[static_cast<size_t>(dy + 1)];
+}
+
+// The kept shape for 0 < a, b <= kCachedRadius, else nullptr.
+const EllipseShape* cached_ellipse(long long a, long long b) {
+    if (a < 1 || b < 1 || a > kCachedRadius || b > kCachedRadius) return nullptr;
+    static EllipseShape shapes[kCachedRadius][kCachedRadius];
+    static bool made[kCachedRadius][kCachedRadius];
+    EllipseShape& shape = shapes[a - 1][b - 1];
+    if (!made[a - 1][b - 1]) {
+        ellipse_quadrant(a, b, &shape.quadrant);
+        ellipse_inner_spans(a, b, shape.quadrant, &shape.innerX);
+        made[a - 1][b - 1] = true;
+    }
+    return &shape;
+}
+
+// The points of an axis-aligned ellipse with semi-axes a (x) and b (y) around
+// the origin, each once: the quadrant mirrored, with the points on the axes
+// produced once. Flat ellipses come out as lines.
 template <typename F>
 void ellipse_points(long long a, long long b, F&& f) {
     a = std::llabs(a);
@@ -180,17 +230,10 @@ void ellipse_points(long long a, long long b, F&& f) {
             for (long long j = -b; j <= b; ++j) f(i, j);
         return;
     }
-    const Wide a2 = static_cast<Wide>(a) * a, b2 = static_cast<Wide>(b) * b;
-    const double diag = std::sqrt(static_cast<double>(a * a + b * b));
-    const long long xTurn = std::min(a, static_cast<long long>(static_cast<double>(a * a) / diag) + 1);
-    const long long yTurn = std::min(b, static_cast<long long>(static_cast<double>(b * b) / diag) + 1);
-    std::vector<std::pair<long long, long long>> quadrant;
-    quadrant.reserve(static_cast<size_t>(xTurn + yTurn + 2));
-    for (long long x = 0; x <= xTurn; ++x) quadrant.push_back({x, nearest_root_ratio(b2 * (a2 - x * x), a)});
-    for (long long y = 0; y <= yTurn; ++y) quadrant.push_back({nearest_root_ratio(a2 * (b2 - y * y), b), y});
-    std::sort(quadrant.begin(), quadrant.end());
-    quadrant.erase(std::unique(quadrant.begin(), quadrant.end()), quadrant.end());
-    for (const auto& [x, y] : quadrant) {
+    std::vector<std::pair<long long, long long>> computed;
+    const EllipseShape* shape = cached_ellipse(a, b);
+    if (!shape) ellipse_quadrant(a, b, &computed);
+    for (const auto& [x, y] : shape ? shape->quadrant : computed) {
         f(x, y);
         if (x) f(-x, y);
         if (y) f(x, -y);
@@ -422,14 +465,14 @@ void gfx_fill_ellipse(int x, int y, int xRadius, int yRadius) {
     const long long b = std::llabs(static_cast<long long>(yRadius));
     if (!may_touch(cx, cy, a, b) || a > kMaxEllipseRadius || b > kMaxEllipseRadius) return;
     if (a > 0 && b > 0) {
-        std::vector<long long> innerX(static_cast<size_t>(b + 1), a + 1);
-        ellipse_points(a, b, [&](long long dx, long long dy) {
-            long long& m = innerX[static_cast<size_t>(std::llabs(dy))];
-            m = std::min(m, std::llabs(dx));
-        });
-        // A row the outline skips takes the inside of the row above it.
-        for (long long dy = b - 1; dy >= 0; --dy)
-            if (innerX[static_cast<size_t>(dy)] > a) innerX[static_cast<size_t>(dy)] = innerX[static_cast<size_t>(dy + 1)];
+        std::vector<long long> computed;
+        const EllipseShape* shape = cached_ellipse(a, b);
+        if (!shape) {
+            std::vector<std::pair<long long, long long>> quadrant;
+            ellipse_quadrant(a, b, &quadrant);
+            ellipse_inner_spans(a, b, quadrant, &computed);
+        }
+        const std::vector<long long>& innerX = shape ? shape->innerX : computed;
         const int fill = fill_draw_colour();
         for (long long dy = -b; dy <= b; ++dy) {
             const long long m = innerX[static_cast<size_t>(std::llabs(dy))];
