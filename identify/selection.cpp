@@ -125,13 +125,17 @@ std::string entry_line(const SelectionEntry& e) {
     }
 }
 
-// The file could not be opened or written: one line naming it and the
-// reason, and a key.
+// The file could not be opened or written: one line on row 24 naming it
+// and the reason (a name too long for the row loses its front), and a key.
 void report_write_failure(const std::string& name, const char* reason) {
+    const std::string front = "Cannot write ", back = std::string(": ") + reason + ". Push any key!!";
+    std::string shown = name;
+    const size_t room = 79 > front.size() + back.size() + 3 ? 79 - front.size() - back.size() : 3;
+    if (shown.size() > room) shown = "..." + shown.substr(shown.size() - (room - 3));
+    std::string line = front + shown + back;
+    if (line.size() > 79) line.resize(79);
     text_colour(12);
     text_at(1, 24, std::string(79, ' '));
-    std::string line = "'" + name + "' cannot be written: " + reason + ". Push any key!!";
-    if (line.size() > 79) line.resize(79);
     text_at(1, 24, line);
     key_read();
     text_clear();
