@@ -16,20 +16,6 @@ namespace {
 
 constexpr double kUnitsPerDegree = 10000000.0;  // table positions, 1e-7 degree
 
-std::string text_of(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string text_of(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    const int length = std::vsnprintf(nullptr, 0, format, args);
-    va_end(args);
-    std::string out(length > 0 ? static_cast<size_t>(length) : 0, '\0');
-    if (length > 0) std::vsnprintf(out.data(), out.size() + 1, format, again);
-    va_end(again);
-    return out;
-}
-
 // Lines at x = 476 going down from the first y by step; others where placed.
 struct Layout {
     InfoBox box;
@@ -53,32 +39,32 @@ double signed_whole(const Sexagesimal& s) {
 // R.A. (degrees) as hours and decimal minutes.
 std::string ra_hm(const char* format, double raDeg) {
     const Sexagesimal s = sexagesimal_from(raDeg / 15.0);
-    return text_of(format, s.whole, s.minutes + s.seconds / 60.0);
+    return info_text(format, s.whole, s.minutes + s.seconds / 60.0);
 }
 
 // R.A. (degrees) as hours, minutes and seconds.
 std::string ra_hms(const char* format, double raDeg) {
     const Sexagesimal s = sexagesimal_from(raDeg / 15.0);
-    return text_of(format, s.whole, s.minutes, s.seconds);
+    return info_text(format, s.whole, s.minutes, s.seconds);
 }
 
 // Decl. as signed whole degrees and decimal minutes.
 std::string decl_dm(const char* format, double decl) {
     const Sexagesimal s = sexagesimal_from(decl);
-    return text_of(format, signed_whole(s), s.minutes + s.seconds / 60.0);
+    return info_text(format, signed_whole(s), s.minutes + s.seconds / 60.0);
 }
 
 // Decl. as signed whole degrees, minutes and seconds.
 std::string decl_dms(const char* format, double decl) {
     const Sexagesimal s = sexagesimal_from(decl);
-    return text_of(format, signed_whole(s), s.minutes, s.seconds);
+    return info_text(format, signed_whole(s), s.minutes, s.seconds);
 }
 
 std::string altitude_azimuth(double ra, double decl) {
     double azimuth = 0.0, altitude = 0.0;
     equatorial_to_horizon(g_settings.chartJD, g_settings.site.longitude, g_settings.site.latitude,
                           ra * kRadPerDeg, decl * kRadPerDeg, &azimuth, &altitude);
-    return text_of("h/A:%+5.1lf\337/%5.1lf\337", altitude * kDegPerRad, azimuth * kDegPerRad);
+    return info_text("h/A:%+5.1lf\337/%5.1lf\337", altitude * kDegPerRad, azimuth * kDegPerRad);
 }
 
 // The R.A. and Decl. lines of the astrometric catalogues and GSC.
@@ -93,6 +79,12 @@ void source_position(Layout* l, double ra, double decl) {
     l->add(decl_dms("Decl:%+02.0lf\337%02d'%02.0lf\"", decl));
 }
 
+// The R.A. and Decl. lines of GCVS4 and NSV.
+void variable_position(Layout* l, double ra, double decl) {
+    l->add(ra_hms("R.A.:%02dh%02dm%04.1lfs", ra));
+    l->add(decl_dms("Decl:%+02.0lf\337%02d'%02.0lf\" ", decl));
+}
+
 // The R.A. and Decl. lines of UGC, ESO and MERCG.
 void galaxy_position(Layout* l, double ra, double decl) {
     l->add(ra_hm("R.A.:%02dh%04.1lfm", ra));
@@ -101,10 +93,10 @@ void galaxy_position(Layout* l, double ra, double decl) {
 
 // Axes, P.A. and class of UGC, ESO and MERCG; axes in arc minutes.
 void galaxy_shape(Layout* l, double major, double minor, int positionAngle, const char* galaxyClass) {
-    l->add(text_of("major axis:%4.1lf'", major));
-    l->add(text_of("minor axis:%4.1lf'", minor));
-    l->add(text_of("P.A.:%3d\337", positionAngle));
-    l->add(text_of("class:%s", galaxyClass));
+    l->add(info_text("major axis:%4.1lf'", major));
+    l->add(info_text("minor axis:%4.1lf'", minor));
+    l->add(info_text("P.A.:%3d\337", positionAngle));
+    l->add(info_text("class:%s", galaxyClass));
 }
 
 // The minor planets' and comets' position, distance and magnitude lines.
@@ -112,9 +104,9 @@ void orbit_lines(Layout* l, double ra, double decl, double delta, double radius,
                  int mag10) {
     l->add(ra_hms("R.A.:%02dh%02dm%05.2lfs", ra));
     l->add(decl_dms("Decl:%+02.0lf\337%02d'%04.1lf\" ", decl));
-    l->add(text_of("Delta :%6.3lf", delta));
-    l->add(text_of("Radius:%6.3lf", radius));
-    l->add(text_of(magFormat, mag10 / 10.0));
+    l->add(info_text("Delta :%6.3lf", delta));
+    l->add(info_text("Radius:%6.3lf", radius));
+    l->add(info_text(magFormat, mag10 / 10.0));
     l->add(altitude_azimuth(ra, decl));
 }
 
@@ -205,16 +197,29 @@ int describe_astrometric(StarCatalog catalogue, const StarTable& table, double r
 // IRAS small-scale structures and point sources share their box.
 InfoBox iras_box(const char* title, const IrasRecord& s) {
     Layout l;
-    l.add(text_of(title, s.name));
+    l.add(info_text(title, s.name));
     source_position(&l, float_ra(s), float_decl(s));
-    l.add(text_of("Flux 12um:%6.2lfJ", static_cast<double>(s.flux12)));
-    l.add(text_of("Flux 25um:%6.2lfJ", static_cast<double>(s.flux25)));
-    l.add(text_of("Flux 60um:%6.2lfJ", static_cast<double>(s.flux60)));
-    l.add(text_of("Flux100um:%6.2lfJ", static_cast<double>(s.flux100)));
+    l.add(info_text("Flux 12um:%6.2lfJ", static_cast<double>(s.flux12)));
+    l.add(info_text("Flux 25um:%6.2lfJ", static_cast<double>(s.flux25)));
+    l.add(info_text("Flux 60um:%6.2lfJ", static_cast<double>(s.flux60)));
+    l.add(info_text("Flux100um:%6.2lfJ", static_cast<double>(s.flux100)));
     return l.box;
 }
 
 }  // namespace
+
+std::string info_text(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    const int length = std::vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    std::string out(length > 0 ? static_cast<size_t>(length) : 0, '\0');
+    if (length > 0) std::vsnprintf(out.data(), out.size() + 1, format, again);
+    va_end(again);
+    return out;
+}
 
 void info_box_draw(const InfoBox& box) {
     gfx_set_fill_style(kSolidFill, 7);
@@ -233,7 +238,7 @@ std::string spectral_text(unsigned code) {
     // anything beyond the classes is undefined.
     static const char kLetters[] = "OBAFGKMRS";
     if (code >= 90) return "SP:Undefined";
-    return text_of("SP:%c%d", kLetters[code / 10], static_cast<int>(code % 10));
+    return info_text("SP:%c%d", kLetters[code / 10], static_cast<int>(code % 10));
 }
 
 double agk3_zone(double decl) {
@@ -252,9 +257,9 @@ InfoBox bright_star_box(const BrightStarRecord& star, const BrightStarMotion& mo
     l.add("YCBS");
     l.add(ra_hm("R.A.:%02dh%04.1lfm", ra));
     l.add(decl_dm("Decl:%+02.0lf\337%02.0lf'", decl));
-    l.add(text_of("mag:%4.1f", star.mag / 10.0));
-    l.add(text_of("PMA:%+d\"/1000year", motion.pmRA));
-    l.add(text_of("PMD:%+d\"/1000year", motion.pmDec));
+    l.add(info_text("mag:%4.1f", star.mag / 10.0));
+    l.add(info_text("PMA:%+d\"/1000year", motion.pmRA));
+    l.add(info_text("PMD:%+d\"/1000year", motion.pmDec));
     l.add(spectral_text(star.spectralCode));
     if (!forSelection) l.add(altitude_azimuth(ra, decl));
     return l.box;
@@ -266,9 +271,9 @@ InfoBox skycat_box(const SkycatRecord& star, int forSelection) {
     l.add(forSelection ? "SKYCAT2000" : "Sky Catalogue 2000");
     l.add(ra_hms("R.A.:%02dh%02dm%04.1lfs", ra));
     l.add(decl_dms("Decl:%+02.0lf\337%02d'%02.0lf\" ", decl));
-    l.add(text_of("mag:%4.1f", star.mag / 10.0));
-    l.add(text_of("PMA:%+ds/1000year", star.pmRA));
-    l.add(text_of("PMD:%+d0\"/1000year", star.pmDec));
+    l.add(info_text("mag:%4.1f", star.mag / 10.0));
+    l.add(info_text("PMA:%+ds/1000year", star.pmRA));
+    l.add(info_text("PMD:%+d0\"/1000year", star.pmDec));
     l.add(spectral_text(star.spectralCode));
     if (!forSelection) l.add(altitude_azimuth(ra, decl));
     return l.box;
@@ -282,18 +287,18 @@ InfoBox astrometric_box(StarCatalog catalogue, const StarPlotRecord& star, const
     l.y = f.firstY;
     l.step = f.step;
     if (catalogue == kStarAgk3 && forSelection)
-        l.add(text_of("AGK3 %ld", static_cast<long>(id.number)));
+        l.add(info_text("AGK3 %ld", static_cast<long>(id.number)));
     else if (catalogue == kStarAgk3)
-        l.add(text_of("AGK3 %+02.0lf%ld", agk3_zone(decl), static_cast<long>(id.number)));
+        l.add(info_text("AGK3 %+02.0lf%ld", agk3_zone(decl), static_cast<long>(id.number)));
     else
-        l.add(text_of(f.title, static_cast<long>(id.number)));
+        l.add(info_text(f.title, static_cast<long>(id.number)));
     precise_position(&l, ra, decl);
     const int tenthsForm = forSelection && (catalogue == kStarPpm || catalogue == kStarSao || catalogue == kStarAgk3);
-    l.add(tenthsForm ? text_of("mag:%3d", star.mag) : text_of("mag:%4.1f", star.mag / 10.0));
-    l.add(text_of(f.pmRaFormat, id.pmRA / f.pmRaDivisor));
-    l.add(text_of(f.pmDeclFormat, id.pmDec / f.pmDeclDivisor));
+    l.add(tenthsForm ? info_text("mag:%3d", star.mag) : info_text("mag:%4.1f", star.mag / 10.0));
+    l.add(info_text(f.pmRaFormat, id.pmRA / f.pmRaDivisor));
+    l.add(info_text(f.pmDeclFormat, id.pmDec / f.pmDeclDivisor));
     l.add(spectral_text(id.spectralCode));
-    if (f.magRef) l.add(text_of("mag_ref:%d", id.remarks));
+    if (f.magRef) l.add(info_text("mag_ref:%d", id.remarks));
     if (f.remarks) {
         l.y = 341;
         l.step = 16;
@@ -308,13 +313,13 @@ InfoBox astrometric_box(StarCatalog catalogue, const StarPlotRecord& star, const
 
 InfoBox gsc_box(const GscPlotRecord& star, const GscIdRecord& id) {
     Layout l;
-    l.add(text_of("GSC reasion No.%d", id.smallRegion));
-    l.add(text_of("GSC ID %d", id.number));
+    l.add(info_text("GSC reasion No.%d", id.smallRegion));
+    l.add(info_text("GSC ID %d", id.number));
     precise_position(&l, table_degrees(star.ra), table_degrees(star.dec));
-    l.add(text_of("pos. error:%5.1lf\"", id.posError / 10.0));
-    l.add(text_of("mag:%5.2lf", star.mag / 100.0));
-    l.add(text_of("mag error:%4.2lf", id.magError / 100.0));
-    l.add(text_of("mag band:%d", id.band));
+    l.add(info_text("pos. error:%5.1lf\"", id.posError / 10.0));
+    l.add(info_text("mag:%5.2lf", star.mag / 100.0));
+    l.add(info_text("mag error:%4.2lf", id.magError / 100.0));
+    l.add(info_text("mag band:%d", id.band));
     l.add(id.objectClass == 0 ? "class:Star" : "class:Non star");
     return l.box;
 }
@@ -363,15 +368,15 @@ int describe_ngc_object(const CatalogTable<NgcRecord>& table, double ra, double 
         const NgcRecord& o = t.records[i];
         Layout l;
         l.at(476, 238, o.letter == 'I' ? "IC" : "NGC");
-        l.at(504, 238, text_of("%d", o.number));
+        l.at(504, 238, info_text("%d", o.number));
         l.y = 254;
         l.add(ra_hm("R.A.:%02dh%04.1lfm", float_ra(o)));
         l.add(decl_dm("Decl:%+02.0lf\337%02.0lf' ", float_decl(o)));
         if (o.mag != 0)
-            l.at(476, 286, o.photographic ? text_of("mag:%2dp", o.mag / 10) : text_of("mag:%4.1f", o.mag / 10.0));
+            l.at(476, 286, o.photographic ? info_text("mag:%2dp", o.mag / 10) : info_text("mag:%4.1f", o.mag / 10.0));
         const char type[2] = {static_cast<char>(o.type), '\0'};
         l.at(476, 302, type);
-        l.at(476, 318, text_of("dia:%5.1f'", o.size / 10.0));
+        l.at(476, 318, info_text("dia:%5.1f'", o.size / 10.0));
         return l.box;
     });
 }
@@ -383,14 +388,13 @@ int describe_gcvs_star(const CatalogTable<GcvsRecord>& table, double ra, double 
         Layout l;
         l.at(500, 238, o.name);
         l.y = 254;
-        source_position(&l, float_ra(o), float_decl(o));
-        l.box.back().text += " ";  // this Decl. form ends with a blank
-        l.at(476, 286, text_of("mag:%3d", o.maxMag));
-        l.at(540, 286, text_of("- %3d", o.minMag));
+        variable_position(&l, float_ra(o), float_decl(o));
+        l.at(476, 286, info_text("mag:%3d", o.maxMag));
+        l.at(540, 286, info_text("- %3d", o.minMag));
         l.y = 302;
-        l.add(text_of("type:%s", o.varType));
-        l.add(text_of("P:%lf", o.period));
-        l.add(text_of("SP:%s", o.spectralType));
+        l.add(info_text("type:%s", o.varType));
+        l.add(info_text("P:%lf", o.period));
+        l.add(info_text("SP:%s", o.spectralType));
         return l.box;
     });
 }
@@ -400,12 +404,11 @@ int describe_nsv_star(const CatalogTable<NsvRecord>& table, double ra, double de
     return describe_table(table, ra, decl, r, float_position<Table>, [](const Table& t, int i) {
         const NsvRecord& o = t.records[i];
         Layout l;
-        l.at(500, 238, text_of("NSV%5d", o.number));
+        l.at(500, 238, info_text("NSV%5d", o.number));
         l.y = 254;
-        source_position(&l, float_ra(o), float_decl(o));
-        l.box.back().text += " ";
-        l.at(476, 286, text_of("mag:%3d", o.maxMag));
-        l.at(540, 286, text_of("- %3d", o.minMag));
+        variable_position(&l, float_ra(o), float_decl(o));
+        l.at(476, 286, info_text("mag:%3d", o.maxMag));
+        l.at(540, 286, info_text("- %3d", o.minMag));
         l.at(500, 302, o.type);
         return l.box;
     });
@@ -416,10 +419,10 @@ int describe_ugc_galaxy(const CatalogTable<UgcRecord>& table, double ra, double 
     return describe_table(table, ra, decl, r, float_position<Table>, [](const Table& t, int i) {
         const UgcRecord& o = t.records[i];
         Layout l;
-        l.at(500, 238, text_of("UGC%d", o.number));
+        l.at(500, 238, info_text("UGC%d", o.number));
         l.y = 254;
         galaxy_position(&l, float_ra(o), float_decl(o));
-        l.add(text_of("pmag:%3d", o.mag));
+        l.add(info_text("pmag:%3d", o.mag));
         galaxy_shape(&l, o.majorAxis / 10.0, o.minorAxis / 10.0, o.positionAngle, o.galaxyClass);
         return l.box;
     });
@@ -430,10 +433,10 @@ int describe_eso_galaxy(const CatalogTable<EsoRecord>& table, double ra, double 
     return describe_table(table, ra, decl, r, float_position<Table>, [](const Table& t, int i) {
         const EsoRecord& o = t.records[i];
         Layout l;
-        l.at(500, 238, text_of("ESO%s", o.name));
+        l.at(500, 238, info_text("ESO%s", o.name));
         l.y = 254;
         galaxy_position(&l, float_ra(o), float_decl(o));
-        l.add(text_of("pmag:%3d", o.mag));
+        l.add(info_text("pmag:%3d", o.mag));
         galaxy_shape(&l, o.majorAxis / 10.0, o.minorAxis / 10.0, o.positionAngle, o.galaxyClass);
         return l.box;
     });
@@ -444,13 +447,13 @@ int describe_mercg_galaxy(const CatalogTable<MercgRecord>& table, double ra, dou
     return describe_table(table, ra, decl, r, float_position<Table>, [](const Table& t, int i) {
         const MercgRecord& o = t.records[i];
         Layout l;
-        l.at(500, 238, text_of("MERCG%s", o.name));
+        l.at(500, 238, info_text("MERCG%s", o.name));
         l.y = 254;
         galaxy_position(&l, float_ra(o), float_decl(o));
-        l.add(text_of("pmag:%5.2lf", o.mag / 100.0));
+        l.add(info_text("pmag:%5.2lf", o.mag / 100.0));
         // MERCG keeps its axes in hundredths of an arc minute.
         galaxy_shape(&l, o.majorAxis / 100.0, o.minorAxis / 100.0, o.positionAngle, o.galaxyClass);
-        l.add(text_of("ID:%s", o.ident));
+        l.add(info_text("ID:%s", o.ident));
         return l.box;
     });
 }
@@ -460,11 +463,11 @@ int describe_qso(const CatalogTable<QsoRecord>& table, double ra, double decl, d
     return describe_table(table, ra, decl, r, float_position<Table>, [](const Table& t, int i) {
         const QsoRecord& o = t.records[i];
         Layout l;
-        l.add(text_of("QSO %s", o.name));
+        l.add(info_text("QSO %s", o.name));
         source_position(&l, float_ra(o), float_decl(o));
-        l.add(text_of("mag:%4.1lf", o.mag / 10.0));
-        l.add(text_of("Flux 6cm:%6.2lfJ", static_cast<double>(o.flux6cm)));
-        l.add(text_of("Flux11cm:%6.2lfJ", static_cast<double>(o.flux11cm)));
+        l.add(info_text("mag:%4.1lf", o.mag / 10.0));
+        l.add(info_text("Flux 6cm:%6.2lfJ", static_cast<double>(o.flux6cm)));
+        l.add(info_text("Flux11cm:%6.2lfJ", static_cast<double>(o.flux11cm)));
         return l.box;
     });
 }
@@ -474,13 +477,13 @@ int describe_r4c_source(const CatalogTable<R4cRecord>& table, double ra, double 
     return describe_table(table, ra, decl, r, float_position<Table>, [](const Table& t, int i) {
         const R4cRecord& o = t.records[i];
         Layout l;
-        l.add(text_of("RADIO4C %s", o.name));
+        l.add(info_text("RADIO4C %s", o.name));
         l.add(ra_hms("R.A.:%02dh%02dm%04.1lfs", float_ra(o)));
         l.add(decl_dm("Decl:%+02.0lf\337%04.1lf'", float_decl(o)));
-        l.add(text_of("Flux 178MHz:%7.1lf", static_cast<double>(o.flux178)));
+        l.add(info_text("Flux 178MHz:%7.1lf", static_cast<double>(o.flux178)));
         l.at(520, 302, "(W/M**2/HZ)");
         l.y = 318;
-        l.add(text_of("Ref:%s", o.reference));
+        l.add(info_text("Ref:%s", o.reference));
         return l.box;
     });
 }
@@ -505,8 +508,8 @@ int describe_ans_star(const CatalogTable<AnsRecord>& table, double ra, double de
         l.add("ANS");
         l.add(ra_hms("R.A.:%02dh%02dm%02.0lfs", float_ra(o)));
         l.add(decl_dm("Decl:%+02.0lf\337%04.1lf'", float_decl(o)));
-        l.add(text_of("vmag:%5.2lf", o.mag / 100.0));
-        l.add(text_of("sp:%s", o.spectralType));
+        l.add(info_text("vmag:%5.2lf", o.mag / 100.0));
+        l.add(info_text("sp:%s", o.spectralType));
         return l.box;
     });
 }
@@ -517,13 +520,13 @@ int describe_rngc_object(const CatalogTable<RngcRecord>& table, double ra, doubl
         const RngcRecord& o = t.records[i];
         Layout l;
         l.at(476, 238, "RNGC");
-        l.at(512, 238, text_of("%d", o.number));
-        l.at(552, 238, text_of("%c", o.code));
+        l.at(512, 238, info_text("%d", o.number));
+        l.at(552, 238, info_text("%c", o.code));
         l.y = 254;
         l.add(ra_hm("R.A.:%02dh%04.1lfm", float_ra(o)));
         l.add(decl_dm("Decl:%+02.0lf\337%02.0lf'", float_decl(o)));
-        l.add(text_of("mag:%4.1f", o.mag / 10.0));
-        l.at(476, 318, text_of("type:%c", o.type));
+        l.add(info_text("mag:%4.1f", o.mag / 10.0));
+        l.at(476, 318, info_text("type:%c", o.type));
         return l.box;
     });
 }
@@ -538,8 +541,8 @@ int describe_pln_nebula(const CatalogTable<PlnRecord>& table, double ra, double 
         l.y = 254;
         l.add(ra_hm("R.A.:%02dh%05.2lfm", float_ra(o)));
         l.add(decl_dm("Decl:%+02.0lf\337%04.1lf'", float_decl(o)));
-        l.add(text_of("vmag:%4.1f", o.mag / 10.0));
-        l.add(text_of("dia:%d\"", o.diameter));
+        l.add(info_text("vmag:%4.1f", o.mag / 10.0));
+        l.add(info_text("dia:%d\"", o.diameter));
         return l.box;
     });
 }
@@ -550,7 +553,7 @@ int describe_minor_planet(const CatalogTable<MplaRecord>& table, double ra, doub
         const MplaRecord& o = t.records[i];
         Layout l;
         l.add("Minor Planet");
-        l.add(text_of("No.%d", o.number));
+        l.add(info_text("No.%d", o.number));
         l.add(o.name);
         orbit_lines(&l, float_ra(o), float_decl(o), o.delta, o.r, "vmag:%4.1f", o.mag);
         return l.box;
@@ -575,7 +578,7 @@ int describe_comet(const CatalogTable<CometRecord>& table, double ra, double dec
         const CometRecord& o = t.records[i];
         Layout l;
         l.add("COMET");
-        l.add(text_of("%s(%s)", o.designation, o.name));
+        l.add(info_text("%s(%s)", o.designation, o.name));
         l.add(o.secondDesignation);
         orbit_lines(&l, float_ra(o), float_decl(o), o.delta, o.r, "m1:%4.1f", o.mag);
         return l.box;

@@ -21,6 +21,9 @@ struct InfoLine {
 };
 using InfoBox = std::vector<InfoLine>;
 
+// printf into a string of any length.
+std::string info_text(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 // The box: a solid bar (472,232)-(632,392) in colour 7 and the texts in
 // colour 0 with the default font; the drawing state is left so.
 void info_box_draw(const InfoBox& box);

@@ -3,7 +3,6 @@
 #include "identify/selection.h"
 
 #include <cerrno>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -29,20 +28,6 @@ namespace {
 
 const char* const kKindTags[] = {"ppm", "sao", "agk", "gsc", "ycbs", "sky"};
 
-std::string text_of(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string text_of(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    const int length = std::vsnprintf(nullptr, 0, format, args);
-    va_end(args);
-    std::string out(length > 0 ? static_cast<size_t>(length) : 0, '\0');
-    if (length > 0) std::vsnprintf(out.data(), out.size() + 1, format, again);
-    va_end(again);
-    return out;
-}
-
 void text_at(int column, int row, const std::string& text) {
     text_goto(column, row);
     text_write(text.c_str());
@@ -61,7 +46,7 @@ void offer(const InfoBox& box, const SelectionEntry& entry, const std::string& p
     gfx_circle(x, y, 6);
 
     text_colour(15);
-    text_at(5, 24, text_of("No.%d:", *matches) + prompt + " Data Save (y/n)?");
+    text_at(5, 24, info_text("No.%d:", *matches) + prompt + " Data Save (y/n)?");
     const int key = key_read();
     sound_click();
     text_at(5, 24, std::string(static_cast<size_t>(blanks), ' '));
@@ -72,7 +57,7 @@ void offer(const InfoBox& box, const SelectionEntry& entry, const std::string& p
     ++*added;
     gfx_set_colour(entry.kind == kSelectYcbs ? 15 : 14);
     gfx_set_text_style(kSmallFont, kHorizDir, 4);
-    gfx_out_text_xy(x + 10, y - 20 + 8 * *added, text_of("%d", g_selectionCount).c_str());
+    gfx_out_text_xy(x + 10, y - 20 + 8 * *added, info_text("%d", g_selectionCount).c_str());
     gfx_set_text_style(kDefaultFont, kHorizDir, 1);
 }
 
@@ -91,7 +76,7 @@ void offer_astrometric(StarCatalog catalogue, SelectionKind kind, const char* pr
         e.pmRA = id.pmRA;
         e.pmDecl = id.pmDec;
         e.kind = kind;
-        offer(astrometric_box(catalogue, star, id, 1), e, text_of("%s%ld", prefix, static_cast<long>(id.number)),
+        offer(astrometric_box(catalogue, star, id, 1), e, info_text("%s%ld", prefix, static_cast<long>(id.number)),
               31, matches, added);
     }
 }
@@ -107,19 +92,19 @@ std::string entry_line(const SelectionEntry& e) {
     const int number16 = static_cast<int16_t>(e.number);
     switch (e.kind) {
     case kSelectAgk3:
-        return text_of("                    %3s %2d%c%04d %4.1f %02d%02d%06.3lf %c%02d%02d%05.2lf %+06.4lf %+05.3lf\n",
+        return info_text("                    %3s %2d%c%04d %4.1f %02d%02d%06.3lf %c%02d%02d%05.2lf %+06.4lf %+05.3lf\n",
                        tag, d.whole, sign, number16, mag, h.whole, h.minutes, h.seconds, sign, d.whole, d.minutes,
                        d.seconds, pmRA, pmDecl);
     case kSelectYcbs:
-        return text_of("                    %4s%2d%c%04d %4.1f %02d%04.1lf %c%02d%02d %+06.4lf %+05.3lf\n", tag,
+        return info_text("                    %4s%2d%c%04d %4.1f %02d%04.1lf %c%02d%02d %+06.4lf %+05.3lf\n", tag,
                        d.whole, sign, number16, mag, h.whole, h.minutes + h.seconds / 60.0, sign, d.whole,
                        d.minutes, pmRA, pmDecl);
     case kSelectSkycat:
-        return text_of("                    %3s %2d%c%04d %4.1f %02d%02d%04.1lf %c%02d%02d%02.0lf %+06.4lf %+05.3lf\n",
+        return info_text("                    %3s %2d%c%04d %4.1f %02d%02d%04.1lf %c%02d%02d%02.0lf %+06.4lf %+05.3lf\n",
                        tag, d.whole, sign, number16, mag, h.whole, h.minutes, h.seconds, sign, d.whole, d.minutes,
                        d.seconds, pmRA, pmDecl);
     default:
-        return text_of("                    %3s %06ld  %4.1f %02d%02d%06.3lf %c%02d%02d%05.2lf %+06.4lf %+05.3lf\n",
+        return info_text("                    %3s %06ld  %4.1f %02d%02d%06.3lf %c%02d%02d%05.2lf %+06.4lf %+05.3lf\n",
                        tag, static_cast<long>(e.number), mag, h.whole, h.minutes, h.seconds, sign, d.whole,
                        d.minutes, d.seconds, pmRA, pmDecl);
     }
@@ -196,7 +181,7 @@ void select_at_pointer() {
             e.number = t.parallel[i].number;
             e.mag = static_cast<int16_t>(t.records[i].mag / 10);
             e.kind = kSelectGsc;
-            offer(gsc_box(t.records[i], t.parallel[i]), e, text_of("GSC%d", t.parallel[i].number), 35, &matches,
+            offer(gsc_box(t.records[i], t.parallel[i]), e, info_text("GSC%d", t.parallel[i].number), 35, &matches,
                   &added);
         }
     }
@@ -246,7 +231,7 @@ int write_selection(int byRA) {
         gfx_circle(x, y, 6);
         if (byRA) {
             gfx_set_text_style(kSmallFont, kHorizDir, 4);
-            gfx_out_text_xy(x - 20, y - 20 + 8 * (written % 3), text_of("%d", written).c_str());
+            gfx_out_text_xy(x - 20, y - 20 + 8 * (written % 3), info_text("%d", written).c_str());
             gfx_set_text_style(kDefaultFont, kHorizDir, 1);
         }
         out += entry_line(e);
