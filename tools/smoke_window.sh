@@ -53,32 +53,13 @@ while [ ! -e /tmp/.X11-unix/X$display ]; do
     sleep 0.1
 done
 
-workdir=${SMOKE_WORKDIR:-$tmp/run}
-mkdir -p "$workdir"
-shot=$tmp/window.png
-(
-    cd "$workdir" &&
-    DISPLAY=:$display SDL_AUDIODRIVER=dummy ZEDA_SCALE=2 \
-    ZEDA_SCREENSHOT=$shot ZEDA_SCREENSHOT_MS=2000 ZEDA_QUIT_AFTER_SCREENSHOT=1 \
-    timeout 60 "$zeda"
-) >"$tmp/zeda.log" 2>&1
-rc=$?
-if [ $rc -ne 0 ]; then
-    echo "smoke_window: zeda ended with code $rc:" >&2
-    cat "$tmp/zeda.log" >&2
-    exit 1
-fi
-if [ ! -s "$shot" ]; then
-    echo "smoke_window: no screenshot was written" >&2
-    exit 1
-fi
-
-/usr/bin/python3 - "$shot" 1280 800 <<'PY'
+pycode=$(cat <<'PY'
 # Decodes the PNG (8-bit RGB, RGBA or palette) with zlib only and checks its
 # size and that it holds more than one colour.
 import struct, sys, zlib
 
 path, want_w, want_h = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+extra = sys.argv[4:]  # more checks: X,Y,R,G,B,what
 data = open(path, "rb").read()
 if data[:8] != b"\x89PNG\r\n\x1a\n":
     sys.exit("smoke_window: not a PNG")
@@ -128,10 +109,70 @@ def rgb(x, y):
     i = x * scale * channels
     return tuple(rows[y * scale][i:i + 3])
 # The title screen: grey ground, light-cyan button faces, the white clock field.
-for (x, y, want, what) in ((5, 300, (170, 170, 170), "grey title background"),
-                           (5 + 58 * 2 + 47, 17, (85, 255, 255), "light-cyan button face"),
-                           (355, 10, (255, 255, 255), "white clock field")):
+checks = [(5, 300, (170, 170, 170), "grey title background"),
+          (5 + 58 * 2 + 47, 17, (85, 255, 255), "light-cyan button face"),
+          (355, 10, (255, 255, 255), "white clock field")]
+for e in extra:
+    x, y, r, g, b, what = e.split(",", 5)
+    checks.append((int(x), int(y), (int(r), int(g), int(b)), what))
+for (x, y, want, what) in checks:
     if rgb(x, y) != want:
         sys.exit("smoke_window: %s expected at (%d, %d), found %s" % (what, x, y, rgb(x, y)))
 print("smoke_window: window picture %dx%d, %d colours sampled" % (width, height, len(colours)))
 PY
+)
+workdir=${SMOKE_WORKDIR:-$tmp/run}
+mkdir -p "$workdir"
+shot=$tmp/window.png
+printf '%s' "$pycode" >"$tmp/check.py"
+
+# run NAME SCREENSHOT_MS ACTION [CHECKS...]: starts zeda with the screenshot
+# due after SCREENSHOT_MS, runs ACTION (a shell command, may be empty) while it
+# is up, and checks the picture.
+run() {
+    name=$1 at=$2 action=$3
+    shift 3
+    rm -f "$shot"
+    (
+        cd "$workdir" &&
+        DISPLAY=:$display SDL_AUDIODRIVER=dummy ZEDA_SCALE=${SMOKE_SCALE:-2} \
+        ZEDA_SCREENSHOT=$shot ZEDA_SCREENSHOT_MS=$at ZEDA_QUIT_AFTER_SCREENSHOT=1 \
+        timeout 60 "$zeda"
+    ) >"$tmp/zeda.log" 2>&1 &
+    zeda_pid=$!
+    if [ -n "$action" ]; then
+        DISPLAY=:$display sh -c "$action" >"$tmp/action.log" 2>&1 || {
+            echo "smoke_window ($name): the action failed:" >&2
+            cat "$tmp/action.log" >&2
+        }
+    fi
+    wait "$zeda_pid"
+    rc=$?
+    if [ $rc -ne 0 ]; then
+        echo "smoke_window ($name): zeda ended with code $rc:" >&2
+        cat "$tmp/zeda.log" >&2
+        exit 1
+    fi
+    if [ ! -s "$shot" ]; then
+        echo "smoke_window ($name): no screenshot was written" >&2
+        exit 1
+    fi
+    /usr/bin/python3 "$tmp/check.py" "$shot" 1280 800 "$@" || { echo "smoke_window ($name): failed" >&2; exit 1; }
+}
+
+# 1. The title screen comes up and draws.
+run title 2000 ""
+
+# 2. A short click by hand (xdotool's press and release come within a few ms)
+#    on the menu bar's Atlas button opens its pull-down: the click is kept until
+#    the program reads the mouse. A scale too large for the screen is reduced.
+if command -v xdotool >/dev/null 2>&1; then
+    SMOKE_SCALE=8 run click 3500 "sleep 2.2; w=\$(xdotool search --name ZEDA | head -1); \
+        xdotool mousemove --window \$w 61 35 click 1" \
+        "100,58,255,255,255,white inside the Atlas pull-down"
+    grep -q "ZEDA_SCALE=8 does not fit the screen; using 2" "$tmp/zeda.log" ||
+        { echo "smoke_window (click): no warning for ZEDA_SCALE=8:" >&2; cat "$tmp/zeda.log" >&2; exit 1; }
+    echo "smoke_window: a short click opened the pull-down; ZEDA_SCALE=8 was reduced to 2"
+else
+    echo "smoke_window: xdotool is not installed; the click test is skipped"
+fi
