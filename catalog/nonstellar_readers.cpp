@@ -323,7 +323,9 @@ void fill_sss(const std::string& line, int, double ra, double dec, void* records
     r.flux12 = iras_flux(line, 30, 4, 35);
     r.flux25 = iras_flux(line, 38, 4, 43);
     r.flux60 = iras_flux(line, 46, 4, 51);
-    r.flux100 = iras_flux(line, 52, 4, 59);
+    // The 100 um mantissa follows the pattern of the other bands (54); at 52
+    // it would overlap the 60 um exponent.
+    r.flux100 = iras_flux(line, 54, 4, 59);
 }
 
 void fill_ans(const std::string& line, int, double ra, double dec, void* records, int i, Marking*) {
