@@ -142,3 +142,28 @@ TEST_F(SkycatPositioning, OddLinesAndLineEndsDrawWhatAFullReadDraws) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SkycatPositioning, NearAPoleTheFileIsReadFromItsStart) {
+    // Centre at Decl. 75 on an orthographic chart: the chart reaches past
+    // the field's R.A. bounds, so the positioning on them is not used.
+    chart(180.0, 75.0, 5.0, 80);
+    g_settings.mapType = kMapOrtho;
+    settings_derive_centre(&g_settings);
+    set_chart_geometry(0);
+    const double ra = g_settings.raMin - 1.0;
+    int16_t x = 0, y = 0;
+    sky_to_screen(ra, 78.5, &x, &y);
+    ASSERT_TRUE(x >= 1 && x <= 399 && y >= 1 && y <= 398) << x << "," << y;
+    std::vector<Star> stars = sky();
+    const long t = static_cast<long>(ra * 2400.0);
+    stars.push_back({t, skycat_line(0, static_cast<int>(t / 36000), static_cast<int>(t / 600 % 60),
+                                    static_cast<int>(t % 600), "+78", 30, 0, 0, 0, 50, "B0")});
+    std::stable_sort(stars.begin(), stars.end(), [](const Star& a, const Star& b) { return a.tenths < b.tenths; });
+    std::string bytes;
+    for (const Star& s : stars) bytes += s.line;
+    EXPECT_EQ(read(bytes), std::vector<int32_t>{785000000});
+}
+
+}  // namespace
