@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -444,6 +445,37 @@ TEST_F(NonstellarReaders, TheTxtFormIsReadWithItsOwnColumns) {
         ASSERT_EQ(read(m), 1);
         m.checkTxt(records_.data());
         std::remove((dir_ + "/" + m.txtFile).c_str());
+    }
+}
+
+TEST_F(NonstellarReaders, UnderTheCatalogueRootEachFormHasItsOwnDirectory) {
+    // "RNGC.DAT" in NONSTELL\GALAXIES\RNGC, "RNGC.TXT" in NONSTELL\RNGC.
+    g_settings.directories[kAdcDir] = dir_;
+    const Member& rngc = kFamily[1];
+    ASSERT_STREQ(rngc.name, "RNGC");
+    ASSERT_EQ(std::system(("mkdir -p " + dir_ + "/NONSTELL/RNGC " + dir_ + "/NONSTELL/GALAXIES/RNGC").c_str()), 0);
+    catalog_test::write_bytes(dir_ + "/NONSTELL/RNGC/RNGC.TXT", family_file(rngc.txtLine));
+    EXPECT_EQ(read(rngc), 1);
+    EXPECT_EQ(text_row(25).substr(1, 8), "Reading ");
+    EXPECT_NE(text_row(25).find("NONSTELL\\RNGC\\RNGC.TXT"), std::string::npos) << text_row(25);
+    // The ".DAT" form wins when both are there.
+    std::string dat = rngc.datLine({12, 0, 0, "+20", 0}) + "\r\n" + rngc.datLine({12, 1, 0, "+20", 0}) + "\r\n";
+    catalog_test::write_bytes(dir_ + "/NONSTELL/GALAXIES/RNGC/RNGC.DAT", dat);
+    EXPECT_EQ(read(rngc), 2);
+}
+
+TEST_F(NonstellarReaders, SortedCataloguesStopBeyondTheFieldTheOthersReadOn) {
+    // The object, a line beyond the upper R.A. bound, then an object of the
+    // field out of order: only GCVS, MERCG and 4C, which have no R.A. test,
+    // read it.
+    for (const Member& m : kFamily) {
+        SCOPED_TRACE(m.name);
+        g_settings.directories[m.dir] = dir_;
+        catalog_test::write_bytes(dir_ + "/" + m.datFile, m.datLine({12, 0, 0, "+20", 0}) + "\r\n" +
+                                                              m.datLine({13, 0, 0, "+20", 0}) + "\r\n" +
+                                                              m.datLine({12, 2, 0, "+21", 0}) + "\r\n");
+        EXPECT_EQ(read(m), m.positioned ? 1 : 2);
+        std::remove((dir_ + "/" + m.datFile).c_str());
     }
 }
 
