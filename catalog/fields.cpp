@@ -2,6 +2,7 @@
 #include "catalog/fields.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "shell/chart_settings.h"
@@ -105,35 +106,84 @@ double parse_dec_dms(const std::string& line, int d, int m, int s) {
     return signed_dec(line, d, degrees, (minutes + seconds / 60.0) / 60.0);
 }
 
-void seek_ra_start_with(DosFile* file, long lineLength, long fileSize, int probeChars, ProbeRa raOf) {
+size_t line_content_length(const std::string& line) { return content_length(line); }
+
+long dos_file_size(DosFile* file) {
+    if (file->fp == nullptr) return -1;
+    const long at = std::ftell(file->fp);
+    if (at < 0 || std::fseek(file->fp, 0, SEEK_END) != 0) return -1;
+    const long size = std::ftell(file->fp);
+    std::fseek(file->fp, at, SEEK_SET);
+    return size;
+}
+
+namespace {
+
+// From a byte offset to the start of the line that begins there or next:
+// the byte before a line start is a line end. Returns 0 at the end of the
+// file.
+int to_line_start(DosFile* file, long offset) {
+    if (offset <= 0) return dos_seek(file, 0);
+    if (!dos_seek(file, offset - 1)) return 0;
+    // Text mode gives a CR LF pair as one '\n', so an offset between the two
+    // comes out at the next line start as well.
+    const int c = dos_getc(file);
+    if (c == EOF) return 0;
+    if (c == '\n') return 1;
+    std::string rest;
+    return dos_read_line(file, &rest, 0) && rest.back() == '\n';
+}
+
+}  // namespace
+
+void seek_ra_from(DosFile* file, double raBound, long lineLength, long nominalSize, ProbeRa raOf) {
     dos_seek(file, 0);
     if (lineLength <= 0) return;
-    const long records = fileSize / lineLength;
+    long size = dos_file_size(file);
+    if (size < 0) size = nominalSize;
+    const long records = size / lineLength;
     std::string line;
     for (int i = 1; i <= 10; ++i) {
         const long step = records / (1L << i);
-        const long jump = step * lineLength;
         const long from = dos_tell(file);
-        dos_seek(file, from + jump);
-        // A probe line at or beyond the bound, or past the end of a smaller
-        // file, sends the file back to where this probe started.
-        if (dos_read_line(file, &line, probeChars) && g_settings.raMin > raOf(line)) continue;
+        double ra = 0.0;
+        // A probe at or beyond the bound, a line that tells nothing, or the
+        // end of the file sends the file back to where this probe started.
+        if (to_line_start(file, from + step * lineLength) && dos_read_line(file, &line, 0) &&
+            raOf(line, &ra) && raBound > ra)
+            continue;
         dos_seek(file, from);
     }
 }
 
+void seek_ra_start_with(DosFile* file, long lineLength, long nominalSize, ProbeRa raOf) {
+    seek_ra_from(file, g_settings.raMin, lineLength, nominalSize, raOf);
+}
+
 namespace {
 int g_probeHours, g_probeMinutes, g_probeSeconds;
-double probe_ra_hms(const std::string& line) {
-    return parse_ra_hms(line, g_probeHours, g_probeMinutes, g_probeSeconds);
+int probe_ra_hms(const std::string& line, double* ra) {
+    if (content_length(line) < static_cast<size_t>(std::max({g_probeHours, g_probeMinutes, g_probeSeconds}) + 2))
+        return 0;
+    *ra = parse_ra_hms(line, g_probeHours, g_probeMinutes, g_probeSeconds);
+    return 1;
 }
-double probe_ra_hm(const std::string& line) { return parse_ra_hm(line, g_probeHours, g_probeMinutes); }
+int probe_ra_hm(const std::string& line, double* ra) {
+    if (content_length(line) < static_cast<size_t>(std::max(g_probeHours + 2, g_probeMinutes + 4))) return 0;
+    *ra = parse_ra_hm(line, g_probeHours, g_probeMinutes);
+    return 1;
+}
 }  // namespace
 
-void seek_ra_start(DosFile* file, long lineLength, long fileSize, int hoursColumn, int minutesColumn,
-                   int secondsColumn) {
+void seek_ra_columns(DosFile* file, double raBound, long lineLength, long fileSize, int hoursColumn,
+                     int minutesColumn, int secondsColumn) {
     g_probeHours = hoursColumn;
     g_probeMinutes = minutesColumn;
     g_probeSeconds = secondsColumn;
-    seek_ra_start_with(file, lineLength, fileSize, 255, secondsColumn != 0 ? probe_ra_hms : probe_ra_hm);
+    seek_ra_from(file, raBound, lineLength, fileSize, secondsColumn != 0 ? probe_ra_hms : probe_ra_hm);
+}
+
+void seek_ra_start(DosFile* file, long lineLength, long fileSize, int hoursColumn, int minutesColumn,
+                   int secondsColumn) {
+    seek_ra_columns(file, g_settings.raMin, lineLength, fileSize, hoursColumn, minutesColumn, secondsColumn);
 }

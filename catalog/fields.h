@@ -40,21 +40,35 @@ double parse_dec_dm4(const std::string& line, int d, int m);
 // the 3-character degrees; same sign rule.
 double parse_dec_dms(const std::string& line, int d, int m, int s);
 
-// R.A. of a probe line, degrees.
-using ProbeRa = double (*)(const std::string& line);
+// R.A. of a probe line in degrees into *ra: 1, or 0 when the line is too
+// short to hold the R.A. columns (no information about the file there).
+using ProbeRa = int (*)(const std::string& line, double* ra);
 
-// Ten-probe positioning of a text file of fixed line length (bytes on disk,
-// line end included) sorted by R.A., against g_settings.raMin. Probe i
-// (1..10) jumps (fileSize / lineLength) / 2^i lines on and reads a line:
-// when its R.A. lies below the bound the file stays behind that line,
-// otherwise it goes back to where the probe started, so no line at or past
-// the bound is skipped. The reader reads on from there. fileSize is the
-// catalogue's nominal size in bytes; a probe beyond the end of a smaller
-// file reads nothing and goes back. Probe lines are read with at most
-// probeChars - 1 characters.
-void seek_ra_start_with(DosFile* file, long lineLength, long fileSize, int probeChars, ProbeRa raOf);
-// The same with probe lines of up to 254 characters whose R.A. is
-// parse_ra_hms at the three columns, or parse_ra_hm (hours, minutes) when
-// secondsColumn is 0.
+// Size in bytes of the open file, or -1 when it cannot be measured. The
+// file position is kept.
+long dos_file_size(DosFile* file);
+
+// Ten-probe positioning of a text file sorted by R.A. on the bound raBound
+// (degrees). Probe i (1..10) jumps (size / lineLength) / 2^i lines of
+// lineLength bytes (line end included) on from the current line start,
+// goes on to the start of the next whole line (a jump lands mid-line when
+// the lines are not all lineLength bytes: LF-only files, a longer line) and
+// reads that line: when its R.A. lies below the bound the file stays behind
+// it, otherwise, and when the line is short, empty or past the end, the
+// file goes back to where the probe started. No line at or past the bound
+// is ever skipped; the reader reads on from a line start. size is the size
+// of the file actually open; nominalSize (the catalogue's size on its disc)
+// stands in only when that cannot be measured.
+void seek_ra_from(DosFile* file, double raBound, long lineLength, long nominalSize, ProbeRa raOf);
+// The same on g_settings.raMin.
+void seek_ra_start_with(DosFile* file, long lineLength, long nominalSize, ProbeRa raOf);
+// The same with probe lines whose R.A. is parse_ra_hms at the three
+// columns, or parse_ra_hm (hours, minutes) when secondsColumn is 0; a probe
+// line must reach the end of the last R.A. field.
 void seek_ra_start(DosFile* file, long lineLength, long fileSize, int hoursColumn, int minutesColumn,
                    int secondsColumn);
+// The same on an explicit bound (one R.A. window of the field).
+void seek_ra_columns(DosFile* file, double raBound, long lineLength, long fileSize, int hoursColumn,
+                     int minutesColumn, int secondsColumn);
+// Characters of line before its line end.
+size_t line_content_length(const std::string& line);

@@ -27,6 +27,13 @@ double skycat_ra(const std::string& line) {
     return (hours + (minutes + seconds / 60.0) / 60.0) * 15.0;
 }
 
+// The probe of the R.A. positioning: a line must hold the R.A. columns.
+int skycat_probe_ra(const std::string& line, double* ra) {
+    if (line_content_length(line) < 13) return 0;
+    *ra = skycat_ra(line);
+    return 1;
+}
+
 // Declination, degrees: the sign stands in column 13 (three-character
 // degrees) or in column 14 (one digit after it).
 double skycat_dec(const std::string& line) {
@@ -86,7 +93,9 @@ int16_t read_skycat_file(const std::string& path, SkycatRecord* records, int16_t
         dos_close(&file);
         return 0;
     }
-    seek_ra_start_with(&file, kSkycatLineLength, kSkycatFileSize, kSkycatLineLength + 1, skycat_ra);
+    // Positioned on the field's lower R.A. only where the R.A. bounds filter:
+    // near a pole the chart reaches beyond them.
+    if (raWindow) seek_ra_start_with(&file, kSkycatLineLength, kSkycatFileSize, skycat_probe_ra);
     std::string line;
     while (dos_read_line(&file, &line, 0)) {
         if (escape_pressed()) break;

@@ -10,6 +10,7 @@
 #include "astro/time.h"
 #include "catalog/bright_star_reader.h"
 #include "catalog/catalog_tables.h"
+#include "catalog/nonstellar_readers.h"
 #include "catalog/reading_panel.h"
 #include "catalog/records.h"
 #include "catalog/skycat_reader.h"
@@ -264,6 +265,7 @@ void atlas_reading_pass() {
         ++g_loadedCount;
         ++reading_slot;
     }
+    g_loadedCount = static_cast<int16_t>(g_loadedCount + read_nonstellar_catalogs());
 
     gfx_set_viewport(0, 0, 639, 399, 1);
     const int wantBright = s.fileControl[kYcbs] || s.allSkyView || s.planetariumView;

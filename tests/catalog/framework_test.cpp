@@ -232,17 +232,17 @@ TEST_F(CatalogTest, PositioningLandsOnTheFirstLineOfTheField) {
         EXPECT_EQ(dos_tell(&f), c.first * 20L) << c.raMin;
         dos_close(&f);
     }
-    // With a nominal size far larger than the file the probes beyond its end
-    // go back, and nothing at or past the bound is skipped.
-    for (const auto& c : cases) {
-        g_settings.raMin = c.raMin;
-        DosFile f;
-        ASSERT_TRUE(dos_open(&f, path, "r"));
-        seek_ra_start(&f, 20, 2353989, 0, 2, 4);
-        const long at = dos_tell(&f) / 20;
-        EXPECT_LE(at, c.first) << c.raMin;
-        EXPECT_GT(at, c.first - 114) << c.raMin;  // the last probe step is 2353989 / 20 / 1024 = 114 lines
-        dos_close(&f);
+    // The probes follow the size of the file opened, not the nominal one:
+    // a nominal size far larger or smaller lands on the same line.
+    for (long nominal : {2353989L, 700L}) {
+        for (const auto& c : cases) {
+            g_settings.raMin = c.raMin;
+            DosFile f;
+            ASSERT_TRUE(dos_open(&f, path, "r"));
+            seek_ra_start(&f, 20, nominal, 0, 2, 4);
+            EXPECT_EQ(dos_tell(&f), c.first * 20L) << c.raMin << " nominal " << nominal;
+            dos_close(&f);
+        }
     }
 }
 

@@ -171,9 +171,9 @@ const char* const kExpectedSkycat[] = {
 };
 
 const char* const kExpectedNgc[] = {
-    "N7840200000-0018      ",   // RA 359.999 deg wraps to 0h; -0 deg 18'
-    "N  61X00168-0612 1.515",   // NGC 61A keeps its number
-    "N 224X00427+4116 178 4",
+    " 7840200000-0018      ",   // RA 359.999 deg wraps to 0h; -0 deg 18'
+    "   61X00168-0612 1.515",   // NGC 61A keeps its number
+    "  224X00427+4116 178 4",
     "I 434N05410-022790.0  ",
 };
 

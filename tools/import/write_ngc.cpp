@@ -1,6 +1,7 @@
 // NGC2000.DAT: 22 characters and CR LF a line (24 bytes), sorted by RA,
 // equinox J2000.0:
-//   [0] "N" NGC or "I" IC  [1,4) number  [5] object type code
+//   [0] blank for NGC, "I" for IC (as the NGC 2000.0 file has it)
+//   [1,4) number  [5] object type code
 //   [6,2) RA h  [8,3) RA minutes in tenths  [11,3) Dec degrees, sign first
 //   [14,2) Dec '  [16,4) size (largest dimension), arc minutes
 //   [20,2) magnitude, whole magnitudes (the line has no room for tenths)
@@ -43,7 +44,7 @@ char ngc_type_code(int sourceType) {
 
 std::string ngc_line(const DeepSkyEntry& object) {
     std::string line(kNgcLineBytes - 2, ' ');
-    line[0] = object.letter;
+    line[0] = object.letter == 'I' ? 'I' : ' ';
     put_text(line, 1, formatted("%4ld", std::min(std::max(object.number, 0), 9999)));
     line[5] = ngc_type_code(object.sourceType);
     long t = ra_tenth_minutes(object.raDeg);
