@@ -108,9 +108,9 @@ void dialog_draw(int x, int y, const DialogLayout& layout) {
     dialog_frame(x, y, layout.width, layout.height);
     gfx_set_colour(0);
     for (const DialogBox& r : layout.boxes) gfx_rectangle(x + r.left, y + r.top, x + r.right, y + r.bottom);
+    for (const DialogButton& b : layout.buttons) dialog_button_draw(x, y, b);
     gfx_set_colour(0);
     for (const DialogText& t : layout.texts) gfx_out_text_xy(x + t.dx, y + t.dy, t.text);
-    for (const DialogButton& b : layout.buttons) dialog_button_draw(x, y, b);
     if (layout.drawMore) layout.drawMore(x, y);
 }
 

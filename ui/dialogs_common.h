@@ -62,7 +62,7 @@ DialogButton dialog_radio(int column, int row, const char* label, int16_t* state
 int dialog_button_on(const DialogButton& b);
 // Draws the button at frame (x, y) in its state, crossed out where asked.
 void dialog_button_draw(int x, int y, const DialogButton& b);
-// Frame, boxes, texts and buttons; the caller hides the pointer.
+// Frame, boxes, buttons, texts, then drawMore; the caller hides the pointer.
 void dialog_draw(int x, int y, const DialogLayout& layout);
 // The whole dialog: save the background (the dialog does not open when there
 // is no memory for it), draw, poll until closed, put the background back.
