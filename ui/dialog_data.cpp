@@ -34,7 +34,6 @@ void data_switch_changed(const DialogButton& b) {
     ChartSettings& s = g_settings;
     const int id = b.tag;
     if (id == kSao || id == kAgk3) s.fileControl[kSao] = (s.display[kSao] || s.display[kAgk3]) ? 1 : 0;
-    if (id == kAgk3) s.fileControl[kAgk3] = 0;  // the shared flag lives at SAO
     if (id == kYcbs && !s.display[kYcbs] && g_brightStarTable.records) {
         table_free(&g_brightStarTable);
         g_brightStarsLoaded = 0;
