@@ -75,6 +75,10 @@ struct ChartSettings {
     int16_t equinox = kEquinox2000;
     int16_t orbitEquinox = kOrbitEquinox2000;
     int16_t cometTailLength = 0;  // comet dialog: 0 "0.02AU", 1 "0.2AU " (tail step of the comets)
+    // The comet dialog's tail-model switches: stored, read by no drawing yet.
+    int16_t tailSync = 0, tailData = 0;
+    int16_t tailDayRange = 0;   // 0: 0-20 days, 1: 0-200 days
+    int16_t tailBetaRange = 0;  // 0: 0-2.0, 1: 0-0.1
     int16_t limitingMag10 = 0;
     int16_t activePage = 0;
     int16_t tablesLoaded = 0;

@@ -10,6 +10,7 @@
 #include "shell/chart_settings.h"
 #include "shell/configuration.h"
 #include "shell/menus.h"
+#include "ui/dialogs.h"
 #include "ui/host/host.h"
 #include "ui/input.h"
 #include "ui/memory_budget.h"
@@ -122,9 +123,9 @@ int system_menu() {
     }
 }
 
-// The views and dialogs that start from the menus; each returns 1 when it ran
-// (the main screen is then rebuilt). Those not built yet return 0, which sends
-// the user back to the bar with the button raised.
+// The views that start from the menus; each returns 1 when it ran (the main
+// screen is then rebuilt). One not built yet returns 0, which sends the user
+// back to the bar with the button raised.
 int open_star_atlas() { return star_atlas(); }
 int run_search() { return 0; }
 int open_planetarium() {
@@ -135,8 +136,6 @@ int open_all_sky() {
     all_sky();
     return 1;
 }
-int data_dialog(int, int) { return 0; }
-int time_dialog(int, int) { return 0; }
 
 // Runs the bar until a view or the shell asks for the screen to be rebuilt.
 void menu_loop() {
@@ -157,7 +156,7 @@ void menu_loop() {
             break;
         }
         case 1:
-            rebuild = data_dialog(50, 40);
+            data_dialog(50, 40);
             break;
         case 2:
             if (pull_down(100, 50, 12, 2, kSkyMenu, 1) == 1) rebuild = open_planetarium();
@@ -166,7 +165,7 @@ void menu_loop() {
             if (pull_down(150, 50, 12, 2, kAllStarMenu, 1) == 1) rebuild = open_all_sky();
             break;
         case 4:
-            rebuild = time_dialog(200, 40);
+            time_place_dialog(200, 40);
             break;
         default:
             rebuild = system_menu();

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "shell/chart_settings.h"
+#include "ui/dialogs.h"
 #include "ui/input.h"
 #include "ui/screen.h"
 #include "ui/sound_time.h"
@@ -20,7 +21,15 @@ const PanelButton kPanelButtons[kPanelButtonCount] = {
 
 namespace {
 
+constexpr int kSysConButton = 0;
 constexpr int kZoomButton = 1;
+constexpr int kStarButton = 2;
+
+// The dialog each entry of kPanelButtons opens (none for " Zoom ").
+void (*const kPanelDialogs[kPanelButtonCount])(int, int) = {
+    map_switch_dialog, nullptr, star_options_dialog, nonstellar_options_dialog,
+    comet_dialog, minor_planet_dialog, eph_id_dialog,
+};
 
 // Steps of the character cells, index k of the field's text.
 constexpr double kDay = 1.0;
@@ -306,11 +315,13 @@ int16_t control_panel_run() {
                 return 1;
             }
             if (b >= 0) {
-                // The settings dialogs are not built yet: the button shows
-                // pressed and the panel is drawn again. Each will open at
-                // (dialogX, dialogY) here; " Star " is then not pressed,
-                // and all but "SysCon" are raised again after it closes.
-                button_draw_pressed(kPanelButtonX, kPanelButtons[b].top, kPanelButtons[b].label);
+                // " Star " opens without showing pressed; "SysCon" stays
+                // pressed until the panel is drawn again; the others come
+                // up again when their dialog closes.
+                const PanelButton& p = kPanelButtons[b];
+                if (b != kStarButton) button_draw_pressed(kPanelButtonX, p.top, p.label);
+                kPanelDialogs[b](p.dialogX, p.dialogY);
+                if (b != kStarButton && b != kSysConButton) button_draw_raised(kPanelButtonX, p.top, p.label);
                 return 1;
             }
             if (408 <= x && x <= 424 && 2 <= y && y <= 18) {

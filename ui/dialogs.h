@@ -1,7 +1,10 @@
 // The settings dialogs: small framed boxes of 48 x 16 toggle buttons that
 // change ChartSettings with the mouse. (x, y) is the top-left corner of the
 // dialog's frame in screen pixels. Each runs until the right button closes it
-// and puts back the screen it covered.
+// (the Time and place dialog: a right press outside its frame) and returns
+// once that button is up again. The Data and the Time and place dialogs put
+// back the screen they covered (and do not open when there is no memory to
+// keep it); the others leave their frame for the caller to redraw over.
 #pragma once
 
 void data_dialog(int x, int y);

@@ -485,21 +485,46 @@ TEST_F(ControlPanelRunTest, RowLimitsForEachButton) {
     EXPECT_EQ(g_settings.centerRA, 100.0);
 }
 
+// What the screen showed while a settings dialog was open.
+int g_faceWhileOpen = -1, g_cornerWhileOpen = -1;
+int g_probeTop = 0, g_probeDialogX = 0, g_probeDialogY = 0;
+void probe_open_dialog() {
+    g_faceWhileOpen = page_pixel(0, 415, g_probeTop + 14);
+    g_cornerWhileOpen = page_pixel(0, g_probeDialogX, g_probeDialogY);
+}
+
 TEST_F(ControlPanelRunTest, SettingsButtonsAndTheSquareIcon) {
-    // The settings dialogs come later: each button draws pressed and returns 1.
+    // Each button opens its dialog at its corner; the right button closes
+    // it and the pass returns 1. " Star " is never drawn pressed; NoStar,
+    // Comet, Mi.PL and EPH/ID are pressed while open and raised after.
     const char* labels[] = {"SysCon", " Star ", "NoStar", "Comet ", "Mi.PL ", "EPH/ID"};
     for (const char* label : labels) {
-        int top = -1;
+        const PanelButton* button = nullptr;
         for (const PanelButton& b : kPanelButtons)
-            if (std::strcmp(b.label, label) == 0) top = b.top;
-        ASSERT_GE(top, 0) << label;
+            if (std::strcmp(b.label, label) == 0) button = &b;
+        ASSERT_NE(button, nullptr) << label;
+        const int top = button->top;
         EXPECT_GE(panel_button_at(412, top), 0);
         EXPECT_EQ(panel_button_at(412, top), panel_button_at(460, top + 16));
         EXPECT_EQ(panel_button_at(411, top + 8), -1);
         EXPECT_EQ(panel_button_at(461, top + 8), -1);
-        scripted_input_set({{460, top + 16, 1, 0, 30}});
+        fill_page(0, kBackground);
+        g_probeTop = top;
+        g_probeDialogX = button->dialogX;
+        g_probeDialogY = button->dialogY;
+        g_faceWhileOpen = g_cornerWhileOpen = -1;
+        InputStep open{460, top + 16, 0, 0, 3};
+        open.probe = &probe_open_dialog;
+        scripted_input_set({{460, top + 16, 1, 0, 10}, open, {200, 380, 0, 1, 3}, {200, 380, 0, 0, 3}});
         EXPECT_EQ(control_panel_run(), 1) << label;
-        EXPECT_EQ(page_pixel(0, 412 + 47, top + 15), 3) << label << " drawn pressed";
+        EXPECT_EQ(g_cornerWhileOpen, 15) << label << ": its frame was drawn";
+        const bool coveredByDialog = std::strcmp(label, "SysCon") == 0;
+        if (std::strcmp(label, " Star ") == 0) {
+            EXPECT_EQ(g_faceWhileOpen, kBackground) << "Star is not drawn pressed";
+        } else if (!coveredByDialog) {
+            EXPECT_EQ(g_faceWhileOpen, 3) << label << " pressed while its dialog is open";
+            EXPECT_EQ(page_pixel(0, 415, top + 14), 11) << label << " raised again";
+        }
     }
     EXPECT_EQ(panel_button_at(430, 251), -1);
     EXPECT_EQ(panel_button_at(430, 269), -1);
