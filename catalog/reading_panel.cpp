@@ -42,6 +42,10 @@ void show_catalog_count(int count, int colour) {
     text_put_on_row(column + 6, row, colour, text);
 }
 
+void drop_typed_ahead_keys() {
+    while (key_hit()) key_read();
+}
+
 int escape_pressed() {
     if (!key_hit()) return 0;
     if (key_read() != kKeyEsc) return 0;

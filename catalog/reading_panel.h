@@ -19,4 +19,8 @@ void show_catalog_count(int count, int colour);
 // 1 once when ESC was waiting: the keys waiting behind it are discarded and
 // the bell (7) goes to the standard output. Any other waiting key is taken
 // and 0 returned; 0 with no key waiting.
+// Drops the keys typed before a reading pass starts (while a chart was on
+// the screen, on the control panel): an ESC among them is not a cancel of
+// the pass that follows.
+void drop_typed_ahead_keys();
 int escape_pressed();

@@ -244,6 +244,7 @@ void draw_atlas_buttons() {
 
 void atlas_reading_pass() {
     ChartSettings& s = S();
+    drop_typed_ahead_keys();
     mouse_hide();
     fill(0, 472, 232, 632, 392);
     text_goto(60, 24);

@@ -51,11 +51,15 @@ std::vector<std::pair<int, int>> text_pixels(int x, int y, const char* text) {
     return pixels;
 }
 
-TEST(AtlasFlow, DrawingShowsTheFixtureStarsAndThePanel) {
-    auto dir = flow::scratch_dir("atlas");
-    const std::vector<FixtureStar> stars = {
-        {90.0, 20.0, 10}, {93.0, 24.0, 20}, {86.5, 15.5, 15}, {91.0, 12.0, 30}, {200.0, -40.0, 10},
-    };
+const std::vector<FixtureStar> kAtlasStars = {
+    {90.0, 20.0, 10}, {93.0, 24.0, 20}, {86.5, 15.5, 15}, {91.0, 12.0, 30}, {200.0, -40.0, 10},
+};
+
+// The bright stars above and a Sky Catalogue file of 300 lines, a chart of
+// 20 degrees about 6h +20 in zeda.ini; `beforeOk` is played between the
+// control panel's coming up and the click on " O K  ".
+void write_atlas_fixture(const std::filesystem::path& dir, const std::vector<FixtureStar>& stars,
+                         const std::string& beforeOk) {
     flow::write_file(dir / "YCBS.BIN", ycbs_bytes(stars));
     // A Sky Catalogue file of 300 lines sorted by R.A., two of them in the field.
     std::string skycat;
@@ -76,7 +80,13 @@ TEST(AtlasFlow, DrawingShowsTheFixtureStarsAndThePanel) {
     // Atlas, "Drawing", then " O K  " of the control panel.
     flow::write_file(dir / "s.txt",
                      "wait 1100\nmove 30 10\nwait 10\nclick left 30 10\nmove 40 58\nwait 10\n"
-                     "click left 40 58\nwait 300\nclick left 100 272\nwait 1000\nsnap chart.png\n");
+                     "click left 40 58\nwait 300\n" + beforeOk + "click left 100 272\nwait 1000\nsnap chart.png\n");
+}
+
+TEST(AtlasFlow, DrawingShowsTheFixtureStarsAndThePanel) {
+    auto dir = flow::scratch_dir("atlas");
+    const std::vector<FixtureStar>& stars = kAtlasStars;
+    write_atlas_fixture(dir, stars, "");
     auto r = flow::run_in(dir, flow::bin_dir() + "/zeda-batch --clock '2026-03-01 00:00:00' --script s.txt");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     flow::IndexedImage img;
@@ -115,6 +125,20 @@ TEST(AtlasFlow, DrawingShowsTheFixtureStarsAndThePanel) {
     // The centre in yellow: 06h00m00.00s.
     for (auto [px, py] : text_pixels(528, 40, "06h00m00.00s")) EXPECT_EQ(img.at(px, py), 14);
     for (auto [px, py] : text_pixels(528, 72, "20\337" "00'00.0\"")) EXPECT_EQ(img.at(px, py), 14);
+}
+
+// An ESC typed before the reading pass (here on the control panel, which
+// reads no keys) is not taken for a cancel of the reading.
+TEST(AtlasFlow, KeysTypedBeforeTheReadingDoNotCancelIt) {
+    auto plain = flow::scratch_dir("atlas-plain");
+    auto typed = flow::scratch_dir("atlas-typed");
+    write_atlas_fixture(plain, kAtlasStars, "");
+    write_atlas_fixture(typed, kAtlasStars, "key ESC\nwait 50\n");
+    for (const auto& dir : {plain, typed}) {
+        auto r = flow::run_in(dir, flow::bin_dir() + "/zeda-batch --clock '2026-03-01 00:00:00' --script s.txt");
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+    }
+    EXPECT_EQ(flow::read_file(plain / "chart.png"), flow::read_file(typed / "chart.png"));
 }
 
 TEST(AtlasFlow, NothingSelectedSaysSo) {
