@@ -302,9 +302,9 @@ TEST_F(ImportTest, WholeRunWritesEveryFormatExactly) {
               "; Directories of the catalogue files (\".\": the directory ZEDA runs in).\n"
               "YCBSDIR=" + dir + "\nSKYCATDIR=" + dir + "\nNGCICDIR=" + dir + "\nMPDIR=" + dir +
                   "\nUNMPDIR=" + dir + "\nCOMETDIR=" + dir +
-                  "\nYCBS=ON\nSKYCAT=ON\nSun&Moon=ON\nOrbit_Equinox=2000\n"
+                  "\nYCBS=ON\nSKYCAT=ON\nNGC/IC=ON\nSun&Moon=ON\nOrbit_Equinox=2000\n"
                   "; Also made here; switch them on in the Data dialog or with these keys:\n"
-                  "; NGC/IC=ON\n; COMET=ON\n; MPLA=ON\n; UNMP=ON\n");
+                  "; COMET=ON\n; MPLA=ON\n; UNMP=ON\n");
 }
 
 TEST_F(ImportTest, ZedaReadsTheWrittenIni) {

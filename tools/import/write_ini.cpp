@@ -31,10 +31,10 @@ std::string zeda_ini_text(const std::string& directoryValue) {
         text += std::string(key) + "=" + directoryValue + "\n";
     text += "YCBS=ON\n";
     text += "SKYCAT=ON\n";
+    text += "NGC/IC=ON\n";
     text += "Sun&Moon=ON\n";
     text += "Orbit_Equinox=2000\n";
     text += "; Also made here; switch them on in the Data dialog or with these keys:\n";
-    text += "; NGC/IC=ON\n";
     text += "; COMET=ON\n";
     text += "; MPLA=ON\n";
     text += "; UNMP=ON\n";
