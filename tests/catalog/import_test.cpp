@@ -319,9 +319,10 @@ TEST_F(ImportTest, ZedaReadsTheWrittenIni) {
         EXPECT_EQ(g_settings.directories[dir], out.string()) << dir;
     EXPECT_EQ(g_settings.display[kYcbs], 1);
     EXPECT_EQ(g_settings.display[kSkycat], 1);
+    EXPECT_EQ(g_settings.display[kNgcIc], 1);
     EXPECT_EQ(g_settings.sunMoon, 1);
     EXPECT_EQ(g_settings.orbitEquinox, kOrbitEquinox2000);
-    for (CatalogId off : {kNgcIc, kComet, kMpla, kUnmp}) EXPECT_EQ(g_settings.display[off], 0) << off;
+    for (CatalogId off : {kComet, kMpla, kUnmp}) EXPECT_EQ(g_settings.display[off], 0) << off;
     g_settings = ChartSettings();
 }
 
