@@ -5,6 +5,7 @@
 
 #include "chart/star_atlas.h"
 #include "chart/sun_moon_view.h"
+#include "identify/search.h"
 #include "output/screen_file.h"
 #include "shell/chart_settings.h"
 #include "shell/configuration.h"
@@ -125,7 +126,7 @@ int system_menu() {
 // (the main screen is then rebuilt). Those not built yet return 0, which sends
 // the user back to the bar with the button raised.
 int open_star_atlas() { return star_atlas(); }
-int run_search() { return 0; }
+int run_search() { return search_dialog(2, 50); }
 int open_planetarium() { return 0; }
 int open_all_sky() { return 0; }
 int data_dialog(int, int) { return 0; }
