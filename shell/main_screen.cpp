@@ -6,6 +6,7 @@
 #include "chart/sky_views.h"
 #include "chart/star_atlas.h"
 #include "chart/sun_moon_view.h"
+#include "identify/search.h"
 #include "output/screen_file.h"
 #include "shell/chart_settings.h"
 #include "shell/configuration.h"
@@ -124,10 +125,10 @@ int system_menu() {
 }
 
 // The views that start from the menus; each returns 1 when it ran (the main
-// screen is then rebuilt). One not built yet returns 0, which sends the user
-// back to the bar with the button raised.
+// screen is then rebuilt). The search returns 1 when the user accepted an
+// object, which the atlas then opens on.
 int open_star_atlas() { return star_atlas(); }
-int run_search() { return 0; }
+int run_search() { return search_dialog(2, 50); }
 int open_planetarium() {
     planetarium();
     return 1;

@@ -12,7 +12,8 @@ int key_hit();
 // Waits for a key and returns it, without echo.
 int key_read();
 // Reads one word with echo on the text layer at the cursor, ended by Return
-// (Backspace rubs out). The word holds no blanks; at most maxChars kept.
+// (Backspace rubs out). The word holds no blanks; at most maxChars kept (0: no
+// limit). ESC ends it as an empty word.
 void key_read_word(std::string* word, int maxChars);
 
 // Mouse driver: reset returns the number of buttons (2), or 0 without a
