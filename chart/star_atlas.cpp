@@ -11,6 +11,7 @@
 #include "catalog/astrometric_readers.h"
 #include "catalog/bright_star_reader.h"
 #include "catalog/catalog_tables.h"
+#include "catalog/gsc_reader.h"
 #include "catalog/reading_panel.h"
 #include "catalog/records.h"
 #include "catalog/skycat_reader.h"
@@ -289,6 +290,13 @@ void atlas_reading_pass() {
         ++reading_slot;
     }
     read_astrometric_catalogues();
+    // The Guide Star Catalog is the last catalogue read.
+    g_gscTable.count = 0;
+    if (s.display[kGsc] && g_gscTable.records) {
+        g_gscTable.count = read_gsc(g_gscTable.records, g_gscTable.parallel, g_gscTable.capacity);
+        ++g_loadedCount;
+        ++reading_slot;
+    }
 
     gfx_set_viewport(0, 0, 639, 399, 1);
     const int wantBright = s.fileControl[kYcbs] || s.allSkyView || s.planetariumView;
