@@ -202,7 +202,8 @@ void layout_parse_line(AstrometricLayout layout, const std::string& line, Astrom
         if (pmRa >= 30000.0) out->pmRA = 0;
         if (pmDec == 9999.0) out->pmDec = 0;
     }
-    const double mag = digits(line, c.magCol, c.magWidth) * c.magFactor;
+    double mag = digits(line, c.magCol, c.magWidth) * c.magFactor;
+    if (!std::isfinite(mag)) mag = 0.0;
     out->mag10 = static_cast<uint8_t>(static_cast<int>(std::clamp(mag, -1e6, 1e6)));
     out->number = static_cast<int32_t>(agk3 ? field_integer(field_text(line, c.numCol, c.numWidth))
                                             : field_integer(field_digits(line, c.numCol, c.numWidth)));
@@ -215,7 +216,8 @@ void layout_parse_line(AstrometricLayout layout, const std::string& line, Astrom
     }
     if (layout == kLayoutAgk3Long) {
         // Back from the epoch of observation to 1950.0.
-        const double years = text(line, 33, 4) / 100.0 - 50.0;
+        double years = text(line, 33, 4) / 100.0 - 50.0;
+        if (!std::isfinite(years)) years = 0.0;
         out->ra -= out->pmRA / 10000.0 * years / 3600.0 * 15.0;
         out->dec -= out->pmDec / 1000.0 * years / 3600.0;
     }

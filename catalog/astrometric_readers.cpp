@@ -57,6 +57,8 @@ int32_t dec_units(double dec) { return static_cast<int32_t>(std::clamp(dec, -180
 // record of one star whose R.A. passed the window.
 void place_star(Reading* r, const AstrometricStar& star, int colour) {
     const ChartSettings& s = g_settings;
+    // A damaged line can read as NaN or infinity ("nan" in a field).
+    if (!std::isfinite(star.ra) || !std::isfinite(star.dec)) return;
     if (star.dec < s.declMin || star.dec > s.declMax) return;
     double ra = star.ra, dec = star.dec;
     int16_t pmRa = star.pmRA, pmDec = star.pmDec;

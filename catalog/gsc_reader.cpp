@@ -203,6 +203,7 @@ int read_region_file(GscReading* r, int region, int band, int s, int regions, in
         // A short last row is no star.
         if (dos_read(&f, row.data(), kStarRowBytes) != kStarRowBytes) break;
         const GscRow g = parse_row(row);
+        if (!std::isfinite(g.ra) || !std::isfinite(g.dec)) continue;  // a damaged row
         const bool stellar = g.objectClass == 0;
         if (stellar ? !st.gscStars : !st.gscNonStellar) continue;
         double ra = 0, dec = 0;

@@ -80,6 +80,10 @@ int parse_input(const std::string& path, const std::string& shownName, Astrometr
         }
         AstrometricStar s;
         layout_parse_line(layout, lines[i] + "\n", &s);
+        if (!std::isfinite(s.ra) || !std::isfinite(s.dec)) {
+            *error = shownName + " line " + std::to_string(i + 1) + ": no position";
+            return 0;
+        }
         if (!(std::fabs(s.dec) <= 90.0)) {
             ++p->fillLines;
             continue;
