@@ -295,4 +295,12 @@ TEST(GscBand, BandsOfDeclination) {
     for (const auto& c : cases) EXPECT_EQ(gsc_band(c.dec), c.band) << c.dec;
 }
 
+TEST_F(GscReader, NineProbesInOneLargeRegionReadItOnce) {
+    chart(30.0, 5.0, 0.5, 160);
+    const int r = region_at(0, 30.2, 5.2);
+    write_regions({0}, {{r, {{1, 30.2, 5.2, 1, 1300, 1, 1, 0}}}});
+    EXPECT_EQ(read(), 1);
+    EXPECT_EQ(ids_[0].number, 1);
+}
+
 }  // namespace
