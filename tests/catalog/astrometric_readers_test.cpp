@@ -120,6 +120,17 @@ TEST_F(AstrometricReaders, PpmTextReadsN00AndS00FromTheNorthFileAndGoesOnInTheSo
     EXPECT_EQ(text_row(16).substr(59, 10), "  PPM    4");
 }
 
+// A zone ends at its table end, not only at a line beyond the R.A. bound:
+// reading on into the next zone would store its stars twice.
+TEST_F(AstrometricReaders, AZoneEndsWhereTheNextBegins) {
+    std::vector<ZoneStars> north = {{9, {star_at(180.0, 2.0, 95, 0)}}, {10, {star_at(180.5, -1.0, 95, 0)}}};
+    write("PPMNORTH.DAT", astro_fixture::zoned_text(kLayoutPpm, kPpmNorthTextZones, &north, 0));
+    equator_chart();
+    ASSERT_EQ(read(read_ppm), 2);
+    EXPECT_EQ(ids_[0].number, kPpmNorthTextZones.start[10]);
+    EXPECT_EQ(ids_[1].number, kPpmNorthTextZones.start[11]);
+}
+
 TEST_F(AstrometricReaders, PpmEquinoxAndProperMotion) {
     std::vector<ZoneStars> north = {{9, {star_at(180.0, 2.0, 95, 0, 1500, 1000)}}};
     write("PPMNORTH.DAT", astro_fixture::zoned_text(kLayoutPpm, kPpmNorthTextZones, &north, 0));
@@ -293,6 +304,20 @@ TEST_F(SaoReaders, SaoJ2000TextBinaryAndZoneFiles) {
     ASSERT_EQ(read(read_saoj2000), 2);
     expect_star(0, zones_[0].stars[0], n0);
     expect_star(1, zones_[0].stars[1], n0 + 1);
+}
+
+// Zones 0 and 1 share the file "N80": a field up to +90 reads it once.
+TEST_F(SaoReaders, TheSharedN80ZoneFileIsReadOnce) {
+    chart(0.0, 90.0, 5.0, 130);
+    g_settings.declMin = 80.0;
+    g_settings.declMax = 90.0;
+    g_settings.raMin = 0.0;
+    g_settings.raMax = 360.0;
+    std::string n80;
+    for (int i = 0; i < 3; ++i) n80 += astro_fixture::compact_record(star_at(40.0 + 100 * i, 87.0, 90, 0), 15);
+    write("SAOJ2000.N80", n80);
+    ASSERT_EQ(read(read_saoj2000), 3);
+    EXPECT_EQ(ids_[2].number, 3);
 }
 
 TEST_F(SaoReaders, SaoTextLayoutByTheFirstLine) {
