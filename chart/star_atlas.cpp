@@ -8,9 +8,11 @@
 #include "astro/orbit_readers.h"
 #include "astro/sexagesimal.h"
 #include "astro/time.h"
+#include "catalog/astrometric_readers.h"
 #include "catalog/bright_star_reader.h"
 #include "catalog/catalog_tables.h"
 #include "catalog/nonstellar_readers.h"
+#include "catalog/gsc_reader.h"
 #include "catalog/reading_panel.h"
 #include "catalog/records.h"
 #include "catalog/skycat_reader.h"
@@ -242,6 +244,29 @@ void draw_atlas_buttons() {
     for (int i = 0; i < 4; ++i) atlas_button(412 + 56 * i, 206, kRow[i], 8);
 }
 
+namespace {
+
+// PPM, ACRS, SAO J2000, SAO and AGK3, each on its display switch; AGK3
+// goes into the SAO arrays behind the SAO stars.
+void read_astrometric_catalogues() {
+    ChartSettings& s = S();
+    auto read = [&](int id, StarTable* t, int16_t (*reader)(StarPlotRecord*, StarIdRecord*, int16_t)) {
+        t->count = 0;
+        if (!s.display[id] || t->records == nullptr) return;
+        t->count = reader(t->records, t->parallel, t->capacity);
+        ++g_loadedCount;
+        ++reading_slot;
+    };
+    read(kPpm, &g_ppmTable, read_ppm);
+    read(kAcrs, &g_acrsTable, read_acrs);
+    read(kSaoJ2000, &g_saoJ2000Table, read_saoj2000);
+    read(kSao, &g_saoTable, read_sao);
+    agk3_window_after_sao();
+    read(kAgk3, &g_agk3Table, read_agk3);
+}
+
+}  // namespace
+
 void atlas_reading_pass() {
     ChartSettings& s = S();
     drop_typed_ahead_keys();
@@ -266,7 +291,15 @@ void atlas_reading_pass() {
         ++g_loadedCount;
         ++reading_slot;
     }
+    read_astrometric_catalogues();
     g_loadedCount = static_cast<int16_t>(g_loadedCount + read_nonstellar_catalogs());
+    // The Guide Star Catalog is the last catalogue read.
+    g_gscTable.count = 0;
+    if (s.display[kGsc] && g_gscTable.records) {
+        g_gscTable.count = read_gsc(g_gscTable.records, g_gscTable.parallel, g_gscTable.capacity);
+        ++g_loadedCount;
+        ++reading_slot;
+    }
 
     gfx_set_viewport(0, 0, 639, 399, 1);
     const int wantBright = s.fileControl[kYcbs] || s.allSkyView || s.planetariumView;
