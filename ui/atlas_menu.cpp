@@ -231,6 +231,7 @@ int atlas_pull_down(int x, int y) {
             restore_position();
             s.centerRA = ra_in_circle(s.centerRA);
             s.previousCenterRA = ra_in_circle(s.previousCenterRA);
+            s.centerRARad = s.centerRA * kRadPerDeg;
             return 1;
         }
         case 4: return redraw_from_files(399);
