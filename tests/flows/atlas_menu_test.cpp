@@ -3,6 +3,7 @@
 // its effect (the panel's values, the chart, the readout, the main screen).
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -178,15 +179,25 @@ TEST(AtlasMenuFlow, WideChartInAndOut) {
     EXPECT_TRUE(shows_text(back, 528, 72, "20\337" "00'00.0\"", 14, 0));
 }
 
-TEST(AtlasMenuFlow, ADateChangeMovesTheMinorPlanet) {
-    auto dir = flow::scratch_dir("atlas-menu-date");
-    // Ceres, placed by its elements; at 2026-03-01 near R.A. 24.8, Decl. +4.1.
-    flow::write_file(dir / "MPLA.DAT",
-                     "    1 Ceres           2459800.50   3.33 0.12 334.32717  73.53163  80.26644  10.58680 0.0786358 "
-                     "0.21418055  2.7666190 1 Ceres (A801 AA), MBA                      \n");
+// A date step redraws from the tables but places the comets and minor
+// planets again: their marks move.
+struct OrbitCase {
+    const char* file;
+    const char* line;
+    const char* ini;
+    int colour;  // of the mark
+};
+
+void PrintTo(const OrbitCase& c, std::ostream* os) { *os << c.file; }
+
+class DateChangeFlow : public ::testing::TestWithParam<OrbitCase> {};
+
+TEST_P(DateChangeFlow, MarksMoveOnTheNextRedraw) {
+    const OrbitCase& c = GetParam();
+    auto dir = flow::scratch_dir(std::string("atlas-menu-date-") + c.file);
+    flow::write_file(dir / c.file, std::string(c.line) + "\n");
     flow::write_file(dir / "YCBS.BIN", catalog_test::ycbs_record(26 * 40, 5 * 60, 30, 40, 0, 0));
-    flow::write_file(dir / "zeda.ini",
-                     "YCBSDIR=.\nMPDIR=.\nYCBS=ON\nMPLA=ON\nCenterRA=1.75\nCenterDecl=5\nRange=20\n");
+    flow::write_file(dir / "zeda.ini", std::string("YCBSDIR=.\nYCBS=ON\nRange=20\n") + c.ini);
     std::string script = kDrawChart;
     script += "snap read.png\n";
     script += choose(200, 150, 3) + "snap same.png\n";                 // " Init ": a redraw, same date
@@ -194,12 +205,11 @@ TEST(AtlasMenuFlow, ADateChangeMovesTheMinorPlanet) {
     auto r = run_script(dir, script);
     ASSERT_EQ(r.exitCode, 0) << r.err;
 
-    // The pixels of the minor-planet mark (light red) on the chart.
-    const auto marks = [](const flow::IndexedImage& img) {
+    const auto marks = [&c](const flow::IndexedImage& img) {
         std::set<std::pair<int, int>> at;
         for (int y = 1; y < 399; ++y)
             for (int x = 1; x < 399; ++x)
-                if (img.at(x, y) == 12) at.insert({x, y});
+                if (img.at(x, y) == c.colour) at.insert({x, y});
         return at;
     };
     const auto read = marks(snapshot(dir / "read.png"));
@@ -208,9 +218,25 @@ TEST(AtlasMenuFlow, ADateChangeMovesTheMinorPlanet) {
     ASSERT_FALSE(read.empty());
     EXPECT_EQ(same, read) << "a redraw on the same date plots the positions kept";
     ASSERT_FALSE(later.empty());
-    EXPECT_NE(later, read) << "ten days later the minor planet stands elsewhere";
-    // It moved east (to the left), as Ceres does then.
+    EXPECT_NE(later, read) << "ten days later the object stands elsewhere";
+    // Both move east (to the left) in these ten days.
     EXPECT_LT(later.begin()->first, read.begin()->first);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    AtlasMenuFlow, DateChangeFlow,
+    ::testing::Values(
+        // Ceres: at 2026-03-01 near R.A. 24.8, Decl. +4.1, 3.3 degrees east ten days later.
+        OrbitCase{"MPLA.DAT",
+                  "    1 Ceres           2459800.50   3.33 0.12 334.32717  73.53163  80.26644  10.58680 0.0786358 "
+                  "0.21418055  2.7666190 1 Ceres (A801 AA), MBA                      ",
+                  "MPDIR=.\nMPLA=ON\nCenterRA=1.75\nCenterDecl=5\n", 12},
+        // 5D/Brorsen's old orbit: near R.A. 345.8, Decl. -25.4, 3.9 degrees east ten days later.
+        OrbitCase{"COMET.DAT",
+                  "1879 5D    79 Mar. 31.03410  0.5898470 0.809796         14.94680 102.96760  29.3821079 Apr.  1  "
+                  "     IAUCAT03                       5D/Brorsen                     8.3 10.0           5D/Brorsen, "
+                  "JFc                                                           ",
+                  "COMETDIR=.\nCOMET=ON\nCenterRA=23.1667\nCenterDecl=-25\n", 14}),
+    [](const ::testing::TestParamInfo<OrbitCase>& p) { return p.index == 0 ? "MinorPlanet" : "Comet"; });
 
 }  // namespace
