@@ -382,6 +382,24 @@ TEST_F(AtlasMenuTest, PanelButtonsOpenTheirDialogsAndRedraw) {
     EXPECT_EQ(g_settings.centerRA, 90.0);
 }
 
+TEST_F(AtlasMenuTest, RangeButtonMakesTheZoomBoxTheNextChart) {
+    draw_atlas_buttons();
+    double ra, decl;
+    pointer_sky_position(160, 160, &ra, &decl);
+    // Press on the chart, move, the right button ends the box, " G o  ".
+    std::vector<InputStep> steps = click_at(480, 214, 1, 0) + click_at(150, 150, 1, 0);
+    steps.push_back({160, 160, 0, 0, kHold});
+    steps.push_back({160, 160, 0, 1, kHold});
+    steps.push_back({180, 168, 0, 0, 30});
+    steps.push_back({180, 168, 1, 0, kHold});
+    EXPECT_EQ(run(steps), 1);
+    EXPECT_DOUBLE_EQ(g_settings.centerRA, ra);
+    EXPECT_DOUBLE_EQ(g_settings.centerDecl, decl);
+    EXPECT_LT(g_settings.halfRange, 10.0);
+    EXPECT_GT(g_settings.halfRange, 0.0);
+    EXPECT_EQ(g_screen.pages[0][206 + 15][468 + 47], 11) << "Range raised again";
+}
+
 TEST_F(AtlasMenuTest, SelectionLoopAndItsOutputMenu) {
     draw_atlas_buttons();
     // "Cancel" of the Output menu ends with a redraw; the count starts at 0.
