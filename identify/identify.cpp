@@ -1,6 +1,7 @@
 // Identification mode: the pointer readout and one pass of the describers
 // over the loaded tables at each left click on the chart.
 #include "identify/identify.h"
+#include "ui/view_menus.h"
 
 #include "astro/sexagesimal.h"
 #include "catalog/catalog_tables.h"
@@ -19,14 +20,6 @@ void identify_readout(double ra, double decl) {
     text_goto(67, 8);
     text_printf("%c%02d\337%02d'%04.1lf\"", d.negative ? '-' : '+', d.negative ? -d.whole : d.whole, d.minutes,
                 d.seconds);
-}
-
-void pointer_sky_position(int x, int y, double* ra, double* decl) {
-    *ra = 0.0;
-    *decl = 0.0;
-    screen_to_sky(static_cast<int16_t>(x), static_cast<int16_t>(y), ra, decl);
-    if (*ra > 360.0) *ra -= 360.0;
-    if (*ra < 0.0) *ra += 360.0;
 }
 
 int identify_at(double ra, double decl) {

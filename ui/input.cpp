@@ -41,13 +41,14 @@ int key_read() {
     }
 }
 
-// Return ends the word, also an empty one; ESC ends it empty. Blanks and other
-// control keys are ignored, as are characters beyond maxChars (0: no limit).
+// Return ends the word, also an empty one; Escape ends it empty. Blanks and
+// other control keys are ignored, as are characters beyond a positive maxChars.
 void key_read_word(std::string* word, int maxChars) {
     word->clear();
     for (;;) {
         const int c = key_read();
-        if (c == kKeyReturn) {
+        if (c == kKeyReturn || c == kKeyEsc) {
+            if (c == kKeyEsc) word->clear();
             text_write("\n");
             return;
         }
@@ -68,7 +69,8 @@ void key_read_word(std::string* word, int maxChars) {
             cell.colour = static_cast<uint8_t>(g_text.colour);
             continue;
         }
-        if (!word_character(c) || (maxChars > 0 && static_cast<int>(word->size()) >= maxChars)) continue;
+        if (!word_character(c)) continue;
+        if (maxChars > 0 && static_cast<int>(word->size()) >= maxChars) continue;
         word->push_back(static_cast<char>(c));
         const char echo[2] = {static_cast<char>(c), '\0'};
         text_write(echo);

@@ -12,8 +12,9 @@ int key_hit();
 // Waits for a key and returns it, without echo.
 int key_read();
 // Reads one word with echo on the text layer at the cursor, ended by Return
-// (Backspace rubs out). The word holds no blanks; at most maxChars kept (0: no
-// limit). ESC ends it as an empty word.
+// (Backspace rubs out); Escape ends it with an empty word. The word holds no
+// blanks; at most maxChars are kept, any number when maxChars is 0 or less.
+// Either end moves the cursor to the next row.
 void key_read_word(std::string* word, int maxChars);
 
 // Mouse driver: reset returns the number of buttons (2), or 0 without a

@@ -1,24 +1,54 @@
-// Not built yet: the chart waits for a right click (atlas) or the cross icon
-// (sky views) and leaves.
+// What the atlas menu and the sky menu share: their pull-down strings, the
+// pointer's sky position and its readout, and the wait for released buttons.
 #include "ui/view_menus.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "astro/sexagesimal.h"
+#include "chart/projection.h"
 #include "ui/input.h"
+#include "ui/text_screen.h"
 
-int atlas_menu_run() {
-    mouse_show();
+const char* const kAtlasPullDown[7] = {"  Menu   ", " Gsave   ", " Hcopy   ", " Init    ",
+                                       " ReDraw  ", " Cancel  ", " End     "};
+const char* const kWideChartPullDown[11] = {"  Menu   ", " Zoom UP ", " Zoom DW ", " ProMot  ",
+                                            " Line    ", " Gsave   ", " Hcopy   ", " Data    ",
+                                            " ReDraw  ", " Return  ", " End     "};
+const char* const kOutputPullDown[4] = {"Output", "Number", " R.A. ", "Cancel"};
+const char* const kSkyPullDown[5] = {"  Menu   ", " Line    ", " Spectra ", " Gsave   ", " End     "};
+
+void pointer_sky_position(int x, int y, double* ra, double* decl) {
+    *ra = 0.0;
+    *decl = 0.0;
+    screen_to_sky(static_cast<int16_t>(x), static_cast<int16_t>(y), ra, decl);
+    *ra = std::fmod(*ra, 360.0);
+    if (*ra < 0) *ra += 360.0;
+}
+
+void mouse_readout(int x, int y) {
+    if (x > 400) {
+        text_goto(67, 7);
+        text_write("            ");
+        text_goto(67, 8);
+        text_write("            ");
+        return;
+    }
+    double ra, decl;
+    pointer_sky_position(x, y, &ra, &decl);
+    const Sexagesimal h = sexagesimal_from(ra / 15.0);
+    const Sexagesimal d = sexagesimal_from(std::fabs(decl));
+    text_colour(15);
+    text_goto(67, 7);
+    text_printf("%02dh%02dm%05.2lfs", h.whole, h.minutes, h.seconds);
+    text_goto(67, 8);
+    text_printf("%c%02d\337%02d'%04.1lf\"", decl < 0 ? '-' : '+', d.whole, d.minutes, d.seconds);
+}
+
+void wait_for_buttons_up() {
     for (;;) {
         int left, right, x, y;
         mouse_read(&left, &right, &x, &y);
-        if (right) return 0;
+        if (!left && !right) return;
     }
 }
-
-int sky_menu_run() {
-    mouse_show();
-    for (;;) {
-        int left, right, x, y;
-        mouse_read(&left, &right, &x, &y);
-        if (left && 615 <= x && x <= 631 && 2 <= y && y <= 18) return 0;
-    }
-}
-
-void mouse_readout(int, int) {}

@@ -299,6 +299,37 @@ TEST(Keyboard, ReadWordEchoesOnTheTextLayerAndEndsAtReturn) {
     EXPECT_EQ(text_row(7).substr(3, 2), "#x");
 }
 
+TEST(Keyboard, ReadWordWithoutLimitAndEscapeGivesAnEmptyWord) {
+    drain_keys();
+    text_clear();
+    // maxChars 0 and below keep every character: a name longer than any
+    // old buffer.
+    const std::string longName(100, 'n');
+    for (const int maxChars : {0, -1}) {
+        text_goto(1, 3);
+        for (const char c : longName) headless_push_key(c);
+        headless_push_key(kKeyReturn);
+        std::string word;
+        key_read_word(&word, maxChars);
+        EXPECT_EQ(word, longName) << maxChars;
+        EXPECT_EQ(text_row(3), std::string(80, 'n')) << "the echo runs on into the next row";
+        EXPECT_EQ(text_row(4).substr(0, 20), std::string(20, 'n'));
+    }
+    // Escape ends the word empty, after typing and also at once; the keys
+    // after it are left for the next read.
+    text_goto(1, 10);
+    push_keys({'a', 'b', kKeyEsc, 'c', kKeyReturn});
+    std::string word = "old";
+    key_read_word(&word, 0);
+    EXPECT_EQ(word, "");
+    EXPECT_EQ(g_text.row, 11);
+    key_read_word(&word, 0);
+    EXPECT_EQ(word, "c");
+    push_keys({kKeyEsc});
+    key_read_word(&word, 8);
+    EXPECT_EQ(word, "");
+}
+
 TEST(Mouse, ResetCentresThePointerAndReadsReportButtonsAsMinusOne) {
     headless_set_mouse_position(10, 10);
     headless_set_buttons(0, 0);
