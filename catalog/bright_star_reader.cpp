@@ -6,6 +6,7 @@
 
 #include "catalog/catalog_files.h"
 #include "catalog/catalog_precession.h"
+#include "catalog/field_window.h"
 #include "catalog/reading_panel.h"
 #include "catalog/spectral.h"
 #include "chart/projection.h"
@@ -22,20 +23,38 @@ int16_t le16(const unsigned char* p) {
 // Adds 0.5 and truncates toward zero, as the file's integer units are formed.
 int32_t half_up(double v) { return static_cast<int32_t>(v + 0.5); }
 
-// The field window in the file's units, each bound truncated toward zero.
+// The field window in the file's units, each bound truncated toward zero;
+// one or two R.A. ranges (a field across 0h). 0h and 24h are no bound: a
+// range that begins at 0 or ends at 360 is open there.
 struct BrightStarWindow {
-    int32_t raLow, raHigh, decLow, decHigh;
+    int32_t raLow[2], raHigh[2];
+    int ranges;
+    int32_t decLow, decHigh;
 };
 
 BrightStarWindow field_window() {
     const ChartSettings& s = g_settings;
-    return {static_cast<int32_t>(s.raMin * 40.0), static_cast<int32_t>(s.raMax * 40.0),
-            static_cast<int32_t>(s.declMin * 60.0), static_cast<int32_t>(s.declMax * 60.0)};
+    BrightStarWindow w{};
+    RaWindow ra[2];
+    w.ranges = field_ra_windows(ra);
+    for (int i = 0; i < w.ranges; ++i) {
+        w.raLow[i] = ra[i].lo <= 0.0 ? INT32_MIN : static_cast<int32_t>(ra[i].lo * 40.0);
+        w.raHigh[i] = ra[i].hi >= 360.0 ? INT32_MAX : static_cast<int32_t>(ra[i].hi * 40.0);
+    }
+    w.decLow = static_cast<int32_t>(s.declMin * 60.0);
+    w.decHigh = static_cast<int32_t>(s.declMax * 60.0);
+    return w;
+}
+
+int in_ra_window(const BrightStarWindow& w, int32_t x) {
+    for (int i = 0; i < w.ranges; ++i)
+        if (w.raLow[i] < x && x < w.raHigh[i]) return 1;
+    return 0;
 }
 
 int drawn_at(const BrightStarWindow& w, int32_t x, int32_t y, int16_t* sx, int16_t* sy) {
     if (g_settings.allSkyView || g_settings.planetariumView) return 0;
-    if (!(w.raLow < x && x < w.raHigh && w.decLow < y && y < w.decHigh)) return 0;
+    if (!(in_ra_window(w, x) && w.decLow < y && y < w.decHigh)) return 0;
     sky_to_screen(x / 40.0, y / 60.0, sx, sy);
     return *sx >= 1 && *sx <= 399 && *sy >= 1 && *sy <= 399;
 }

@@ -215,17 +215,29 @@ int16_t starting_magnitude_limit() {
 void compute_field_bounds(int afterMenu) {
     ChartSettings& s = S();
     const double raMargin = kFieldMargin * (s.wideChart ? kWideRatio : 1.0);
-    const double cosDecl = std::cos(s.centerDecl * kRadPerDeg);
     const double declPad = afterMenu ? 0.0 : 1.0;
-    s.raMin = s.centerRA - s.halfRange / cosDecl * raMargin - 1.0;
-    s.raMax = s.centerRA + s.halfRange / cosDecl * raMargin + 1.0;
     s.declMin = s.centerDecl - s.halfRange * kFieldMargin - declPad;
     s.declMax = s.centerDecl + s.halfRange * kFieldMargin + declPad;
-    s.raWraps = (s.raMin < 0 || s.raMax > 360) ? 1 : 0;
-    if (s.raMin < 0) s.raMin = 0;
-    if (s.raMax < 0) s.raMax += 360;
-    if (s.raMax > 360) s.raMax = 360;
-    if (s.raMin > 360) s.raMin -= 360;
+    // The R.A. half-width is widest at the field's poleward edge; a field
+    // that reaches a pole (or is wider than the sky) holds every R.A.
+    const double edge = std::fmax(std::fabs(s.declMin), std::fabs(s.declMax));
+    const double raHalf = edge < 90.0 ? s.halfRange / std::cos(edge * kRadPerDeg) * raMargin + 1.0 : 360.0;
+    if (!(raHalf < 180.0)) {
+        s.raMin = 0.0;
+        s.raMax = 360.0;
+        s.raWraps = 0;
+    } else {
+        // A field across 0h keeps both sides: raMin > raMax, raWraps = 1
+        // (see field_ra_windows).
+        double lo = s.centerRA - raHalf, hi = s.centerRA + raHalf;
+        s.raWraps = (lo < 0 || hi > 360) ? 1 : 0;
+        if (lo < 0) lo += 360.0;
+        if (hi > 360) hi -= 360.0;
+        if (lo > 360) lo -= 360.0;
+        if (hi < 0) hi += 360.0;
+        s.raMin = lo;
+        s.raMax = hi;
+    }
     if (s.declMax > 90) s.declMax = 90;
     if (s.declMin < -90) s.declMin = -90;
 }

@@ -143,13 +143,27 @@ TEST_F(SkycatReader, FromDeclination70OnlyTheDeclinationFilters) {
     }
 }
 
-TEST_F(SkycatReader, AFieldAtRaZeroKeepsTheFirstLines) {
+// A field across 0h reads both sides: the last lines of the file (R.A.
+// just below 24h) and its first lines.
+TEST_F(SkycatReader, AFieldAcrossRaZeroReadsBothSides) {
+    const struct {
+        double centre, halfRange;
+    } fields[] = {{0.5, 1.5}, {2.0, 5.0}, {359.5, 1.5}};
     std::vector<Line> lines;
-    for (int i = 0; i < 12; ++i) lines.push_back(make(5 + i, "+00", i, 0, 0, 0, 50, "A0"));
+    for (int i = 0; i < 6; ++i) lines.push_back(make(5 + i * 100, "+00", i, 0, 0, 0, 50, "A0"));  // 0h00m00.5s ..
+    lines.push_back(make(tenths(23, 59, 456), "+00", 10, 0, 0, 0, 68, "A0"));                        // 359.94 deg
+    lines.push_back(make(tenths(23, 58, 0), "-00", 10, 0, 0, 0, 60, "A0"));                          // 359.5 deg
     write(lines);
-    chart(2.0, 0.0, 5.0, 80);  // raMin clamps to 0
-    ASSERT_EQ(g_settings.raMin, 0.0);
-    EXPECT_EQ(read(), 12);
+    for (const auto& f : fields) {
+        chart(f.centre, 0.0, f.halfRange, 80);
+        ASSERT_EQ(g_settings.raWraps, 1) << f.centre;
+        ASSERT_GT(g_settings.raMin, g_settings.raMax) << f.centre;
+        records_.assign(64, SkycatRecord{});
+        ASSERT_EQ(read(), 8) << f.centre;
+        int farSide = 0;
+        for (int i = 0; i < 8; ++i) farSide += ra_of(records_[static_cast<size_t>(i)]) > 359.0;
+        EXPECT_EQ(farSide, 2) << f.centre;
+    }
 }
 
 TEST_F(SkycatReader, ChartEquinoxAndProperMotion) {
