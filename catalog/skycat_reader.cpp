@@ -80,7 +80,7 @@ int16_t read_skycat_file(const std::string& path, SkycatRecord* records, int16_t
 
     const ChartSettings& s = g_settings;
     const bool raWindow = std::fabs(s.centerDecl) < 70.0;
-    const bool transform = s.applyProperMotion || s.equinox == kEquinox1950;
+    const bool transform = s.applyProperMotion || s.equinox != kEquinox2000;
 
     int16_t count = 0;
     if (capacity <= 0) {

@@ -10,6 +10,7 @@
 
 #include "astro/coordinates.h"
 #include "catalog/catalog_files.h"
+#include "catalog/catalog_precession.h"
 #include "catalog/reading_panel.h"
 #include "catalog/skycat_reader.h"
 #include "catalog/spectral.h"
@@ -177,11 +178,8 @@ TEST_F(SkycatReader, ChartEquinoxAndProperMotion) {
         double tol;
     } cases[] = {
         {"2000", kEquinox2000, 0, century, 179.625, 1.25, 150, 100, 1e-7},
-        {"Orig.", kEquinoxOrig, 0, century, 179.625, 1.25, 150, 100, 1e-7},
-        {"Date", kEquinoxDate, 0, century, 179.625, 1.25, 150, 100, 1e-7},
-        // "Orig." and "Date" are not transformed even with proper motion on.
-        {"Orig. pm", kEquinoxOrig, 1, century, 179.625, 1.25, 150, 100, 1e-7},
-        {"Date pm", kEquinoxDate, 1, century, 179.625, 1.25, 150, 100, 1e-7},
+        // "Orig." is drawn on B1950.0 like "1950" (below).
+        {"Orig.", kEquinoxOrig, 0, century, 178.953016374, 1.514483973, 149, 99, 0.05 / 3600},
         // A century of 15 s of time and 100" a century.
         {"2000 pm", kEquinox2000, 1, century, 179.625 + 0.0625, 1.25 + 100.0 / 3600, 150, 100, 1e-6},
         {"2000 pm at J2000", kEquinox2000, 1, kJdJ2000, 179.625, 1.25, 150, 100, 1e-7},
@@ -267,6 +265,45 @@ TEST_F(SkycatReader, MissingFileIsReported) {
     const std::string message = " " + dir_ + "/none\\SKYCAT.DAT not found.";
     EXPECT_EQ(text_row(24).substr(0, message.size()), message);
     EXPECT_FALSE(key_hit());
+}
+
+// The Sky Catalogue lands where the bright stars do under every chart
+// equinox (the bright stars are precessed by catalog_precession), so a star
+// in both catalogues is drawn once. "Date" is a chart in 2099.
+TEST_F(SkycatReader, EveryEquinoxMatchesTheBrightStars) {
+    // No proper motion: the FK4 place is at epoch B1950.0, the bright stars
+    // are not moved back.
+    write({make(tenths(11, 58, 300), "+01", 15, 0, 0, 0, 45, "K2")});
+    const double jd2099 = kJdJ2000 + 99 * 365.25;
+    const struct {
+        const char* what;
+        int16_t equinox;
+        double tolArcsec;  // FK4 against a plain rotation: the E-terms and the FK4 correction
+    } cases[] = {{"Orig.", kEquinoxOrig, 1.0}, {"1950", kEquinox1950, 1.0}, {"2000", kEquinox2000, 1e-3},
+                 {"Date", kEquinoxDate, 1e-3}};
+    for (const auto& c : cases) {
+        g_settings.equinox = c.equinox;
+        g_settings.applyProperMotion = 0;
+        g_settings.chartJD = jd2099;
+        double ra = 0, dec = 0;
+        precess_from_j2000(179.625, 1.25, &ra, &dec);
+        chart(ra, dec, 10.0, 80);
+        ASSERT_EQ(read(), 1) << c.what;
+        EXPECT_NEAR(ra_of(records_[0]), ra, c.tolArcsec / 3600) << c.what;
+        EXPECT_NEAR(dec_of(records_[0]), dec, c.tolArcsec / 3600) << c.what;
+    }
+    // With proper motion on, "Date" moves the star on J2000.0 and then
+    // precesses it: 15 s of time and 100" a century.
+    write({probe_star()});
+    g_settings.equinox = kEquinoxDate;
+    g_settings.applyProperMotion = 1;
+    g_settings.chartJD = kJdJ2000 + 36524.25;
+    double ra = 0, dec = 0;
+    precess_degrees(kJdJ2000, g_settings.chartJD, 179.625 + 0.0625, 1.25 + 100.0 / 3600, &ra, &dec);
+    chart(ra, dec, 10.0, 80);
+    ASSERT_EQ(read(), 1);
+    EXPECT_NEAR(ra_of(records_[0]), ra, 1e-6);
+    EXPECT_NEAR(dec_of(records_[0]), dec, 1e-6);
 }
 
 }  // namespace
