@@ -264,6 +264,8 @@ void atlas_reading_pass() {
     set_chart_geometry(0);
     g_loadedCount = 0;
     reading_slot = 0;
+    // A mono chart is colour-0 objects on white, as the redraw gives it.
+    if (s.mono) fill(15, 0, 0, 399, 399);
     gfx_set_viewport(0, 0, 399, 399, 1);
 
     if (g_brightStarsLoaded && s.display[kYcbs])

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "chart/projection.h"
@@ -51,9 +52,10 @@ std::vector<std::pair<int, int>> text_pixels(int x, int y, const char* text) {
     return pixels;
 }
 
-TEST(AtlasFlow, DrawingShowsTheFixtureStarsAndThePanel) {
-    auto dir = flow::scratch_dir("atlas");
-    const std::vector<FixtureStar> stars = {
+// The fixture sky of the atlas flows (bright stars and a Sky Catalogue about
+// 6h +20) and a script that draws it and snaps chart.png; returns the stars.
+const std::vector<FixtureStar>& write_fixture_sky(const std::filesystem::path& dir, const std::string& extraIni) {
+    static const std::vector<FixtureStar> stars = {
         {90.0, 20.0, 10}, {93.0, 24.0, 20}, {86.5, 15.5, 15}, {91.0, 12.0, 30}, {200.0, -40.0, 10},
     };
     flow::write_file(dir / "YCBS.BIN", ycbs_bytes(stars));
@@ -72,11 +74,17 @@ TEST(AtlasFlow, DrawingShowsTheFixtureStarsAndThePanel) {
     }
     flow::write_file(dir / "SKYCAT.DAT", skycat);
     flow::write_file(dir / "zeda.ini",
-                     "YCBSDIR=.\nSKYCATDIR=.\nYCBS=ON\nSKYCAT=ON\nCenterRA=6\nCenterDecl=20\nRange=20\n");
+                     "YCBSDIR=.\nSKYCATDIR=.\nYCBS=ON\nSKYCAT=ON\nCenterRA=6\nCenterDecl=20\nRange=20\n" + extraIni);
     // Atlas, "Drawing", then " O K  " of the control panel.
     flow::write_file(dir / "s.txt",
                      "wait 1100\nmove 30 10\nwait 10\nclick left 30 10\nmove 40 58\nwait 10\n"
                      "click left 40 58\nwait 300\nclick left 100 272\nwait 1000\nsnap chart.png\n");
+    return stars;
+}
+
+TEST(AtlasFlow, DrawingShowsTheFixtureStarsAndThePanel) {
+    auto dir = flow::scratch_dir("atlas");
+    const std::vector<FixtureStar>& stars = write_fixture_sky(dir, "");
     auto r = flow::run_in(dir, flow::bin_dir() + "/zeda-batch --clock '2026-03-01 00:00:00' --script s.txt");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     flow::IndexedImage img;
@@ -127,6 +135,36 @@ TEST(AtlasFlow, NothingSelectedSaysSo) {
     auto lines = flow::lines_of(flow::read_file(dir / "t.txt"));
     ASSERT_EQ(lines.size(), 25u);
     EXPECT_EQ(lines[23].substr(4, 35), "Datafile not select in File Control");
+}
+
+// A mono chart: the chart area white, the stars in colour 0 (as read, before
+// any redraw).
+TEST(AtlasFlow, MonoDrawsBlackStarsOnWhite) {
+    auto dir = flow::scratch_dir("atlas-mono");
+    const std::vector<FixtureStar>& stars = write_fixture_sky(dir, "Mono=ON\n");
+    auto r = flow::run_in(dir, flow::bin_dir() + "/zeda-batch --clock '2026-03-01 00:00:00' --script s.txt");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    flow::IndexedImage img;
+    ASSERT_TRUE(flow::read_png(dir / "chart.png", &img));
+    settings_reset(&g_settings);
+    g_settings.centerRA = 90.0;
+    g_settings.centerDecl = 20.0;
+    g_settings.halfRange = 10.0;
+    settings_derive_centre(&g_settings);
+    set_chart_geometry(0);
+    for (size_t i = 0; i + 1 < stars.size(); ++i) {
+        int16_t x, y;
+        sky_to_screen(static_cast<int>(stars[i].raDeg * 40) / 40.0, static_cast<int>(stars[i].declDeg * 60) / 60.0,
+                      &x, &y);
+        EXPECT_EQ(img.at(x, y), 0) << "star " << i << " at " << x << "," << y;
+    }
+    for (auto [ra, decl] : {std::pair{88.0, 17.0}, std::pair{91.0, 22.5}}) {
+        int16_t x, y;
+        sky_to_screen(ra, decl, &x, &y);
+        EXPECT_EQ(img.at(x, y), 0) << "Sky Catalogue star at " << x << "," << y;
+    }
+    EXPECT_EQ(img.at(300, 350), 15);
+    EXPECT_EQ(img.at(20, 20), 15);
 }
 
 }  // namespace
