@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "astro/orbit_readers.h"
 #include "astro/sexagesimal.h"
@@ -187,11 +188,11 @@ void wide_status_line() {
     std::snprintf(text, sizeof text, "%4d/%02d/%02d %02dh%02dm%02.0lfs(JST)", jst.year, jst.month, jst.day,
                   jst.hour, jst.minute, jst.centisec / 100.0);
     gfx_out_text_xy(0, 383, text);
-    const Sexagesimal ra = sexagesimal_from(s.centerRA / 15.0);
+    const Sexagesimal ra = ra_hours_parts(s.centerRA, 2);
     std::snprintf(text, sizeof text, "RA:%02dh%02dm%05.2lfs", ra.whole, ra.minutes, ra.seconds);
     gfx_out_text_xy(208, 383, text);
-    const Sexagesimal dc = sexagesimal_from(std::fabs(s.centerDecl));
-    std::snprintf(text, sizeof text, "DC:%c%02d\337%02d'%04.1lf\"", s.centerDecl < 0 ? '-' : '+', dc.whole,
+    const Sexagesimal dc = sexagesimal_parts(s.centerDecl, 1);
+    std::snprintf(text, sizeof text, "DC:%c%02d\337%02d'%04.1lf\"", dc.negative ? '-' : '+', std::abs(dc.whole),
                   dc.minutes, dc.seconds);
     gfx_out_text_xy(335, 383, text);
     std::snprintf(text, sizeof text, "Range:%6.2lf\337x%6.2lf\337", s.halfRange * 2.0 * 640 / 399,

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
+#include "astro/sexagesimal.h"
 #include "shell/chart_settings.h"
 #include "ui/input.h"
 #include "ui/screen.h"
@@ -68,41 +70,6 @@ std::string printf_string(const char* format, ...) {
     return out;
 }
 
-// The integer part of v, saturated to the int range (a value read from
-// zeda.ini may be anything).
-int whole_part(double v) {
-    if (std::isnan(v)) return 0;
-    if (v >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (v <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
-}
-
-struct Split {
-    int whole, minutes;
-    double seconds;
-};
-
-// Whole units, minutes and seconds of v >= 0, with the carries only when
-// asked (the negative declination prints its parts without them).
-Split split_sexagesimal(double v, bool carry) {
-    Split s;
-    s.whole = whole_part(v);
-    const double minutes = (v - s.whole) * 60.0;
-    s.minutes = whole_part(minutes);
-    s.seconds = (minutes - s.minutes) * 60.0;
-    if (carry) {
-        if (s.seconds > 59.99) {
-            s.seconds = 0.0;
-            ++s.minutes;
-        }
-        if (s.minutes > 59) {
-            s.minutes = 0;
-            if (s.whole < std::numeric_limits<int>::max()) ++s.whole;
-        }
-    }
-    return s;
-}
-
 // Cell index of pointer x in a field whose character 0 starts at x0.
 int cell_of(int x0, int x) {
     const int d = x - x0;
@@ -138,21 +105,18 @@ std::string date_field_text(JulianDay chartJD) {
 }
 
 std::string ra_field_text(double raDeg) {
-    const Split s = split_sexagesimal(raDeg / 15.0, true);
+    const Sexagesimal s = ra_hours_parts(raDeg, 2);
     return printf_string("%02dh%02dm%05.2lfs", s.whole, s.minutes, s.seconds);
 }
 
 std::string decl_field_text(double declDeg) {
-    if (declDeg < 0) {
-        const Split s = split_sexagesimal(-declDeg, false);
-        return printf_string("-%02d\337%02d'%04.1lf\"", s.whole, s.minutes, s.seconds);
-    }
-    const Split s = split_sexagesimal(declDeg, true);
-    return printf_string("+%02d\337%02d'%04.1lf\"", s.whole, s.minutes, s.seconds);
+    const Sexagesimal s = sexagesimal_parts(declDeg, 1);
+    return printf_string("%c%02d\337%02d'%04.1lf\"", s.negative ? '-' : '+', std::abs(s.whole), s.minutes,
+                         s.seconds);
 }
 
 std::string range_field_text(double halfRangeDeg) {
-    const Split s = split_sexagesimal(halfRangeDeg * 2.0, true);
+    const Sexagesimal s = sexagesimal_parts(halfRangeDeg * 2.0, 1);
     return printf_string("%02d\337%02d'%04.1lf\" ", s.whole, s.minutes, s.seconds);
 }
 
