@@ -2,6 +2,7 @@
 // the stars of the atlas field drawn as they are read.
 #include "catalog/bright_star_reader.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "catalog/catalog_files.h"
@@ -20,8 +21,12 @@ int16_t le16(const unsigned char* p) {
     return static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
 }
 
-// Adds 0.5 and truncates toward zero, as the file's integer units are formed.
-int32_t half_up(double v) { return static_cast<int32_t>(v + 0.5); }
+// To the nearest integer unit, halves away from zero, for both signs (adding
+// 0.5 and truncating would move every southern star north).
+int32_t nearest(double v) {
+    if (!(v > -2147483647.0 && v < 2147483647.0)) return 0;
+    return static_cast<int32_t>(std::lround(v));
+}
 
 // The field window in the file's units, each bound truncated toward zero;
 // one or two R.A. ranges (a field across 0h). 0h and 24h are no bound: a
@@ -92,8 +97,8 @@ int16_t read_bright_stars_file(const std::string& path, BrightStarRecord* stars,
         if (s.equinox != kEquinox2000) {
             double ra, dec;
             precess_from_j2000(x / 40.0, y / 60.0, &ra, &dec);
-            x = half_up(ra * 40.0);
-            y = half_up(dec * 60.0);
+            x = nearest(ra * 40.0);
+            y = nearest(dec * 60.0);
         }
         BrightStarRecord& star = stars[count];
         BrightStarMotion& motion = motions[count];
@@ -102,8 +107,8 @@ int16_t read_bright_stars_file(const std::string& path, BrightStarRecord* stars,
         motion.pmRA = le16(rec + 6);
         motion.pmDec = le16(rec + 8);
         if (s.applyProperMotion) {
-            x += half_up(motion.pmRA * t * 10.0 / 15.0);
-            y += half_up(motion.pmDec * t);
+            x += nearest(motion.pmRA * t * 10.0 / 15.0);
+            y += nearest(motion.pmDec * t);
         }
         star.ra = static_cast<int16_t>(x);
         star.dec = static_cast<int16_t>(y);

@@ -118,15 +118,15 @@ TEST_F(BrightStarReader, NothingDrawnInTheAllSkyAndPlanetariumViews) {
 
 TEST_F(BrightStarReader, ChartEquinox) {
     // (83, 22) J2000.0 is (3289.92, 1317.86) in 1/40 degree and arc minutes at
-    // B1950.0 (ERFA, eraPmat76); +0.5 and truncation give 3290 and 1318.
-    // Southern stars show the truncation toward zero: -1320 becomes -1319
-    // even when the rotation is the identity.
+    // B1950.0 (ERFA, eraPmat76), rounded to 3290 and 1318; (83, -22) is
+    // (3298.85, -1322.11), rounded to the nearest -1322 as a northern star
+    // would be. The identity rotation keeps -1320.
     write({{3320, 1320, 60, 42, 0, 0}, {3320, -1320, 60, 42, 0, 0}});
     const struct { int16_t equinox; double jd; int ra, dec, southDec; } cases[] = {
         {kEquinox2000, 2469807.5, 3320, 1320, -1320},
-        {kEquinox1950, 2469807.5, 3290, 1318, -1321},
-        {kEquinoxOrig, 2469807.5, 3290, 1318, -1321},
-        {kEquinoxDate, kJdJ2000, 3320, 1320, -1319},
+        {kEquinox1950, 2469807.5, 3290, 1318, -1322},
+        {kEquinoxOrig, 2469807.5, 3290, 1318, -1322},
+        {kEquinoxDate, kJdJ2000, 3320, 1320, -1320},
     };
     for (const auto& c : cases) {
         g_settings.equinox = c.equinox;
@@ -146,11 +146,11 @@ TEST_F(BrightStarReader, ChartEquinox) {
 
 TEST_F(BrightStarReader, ProperMotionSwitch) {
     // 1000 years after J2000.0: T = 1/60. 960 mas/yr gives 960 / 60 x 10 / 15
-    // = 10.67 units of R.A. -> 11; -640 mas/yr gives -10.67 arc minutes -> -10.
+    // = 10.67 units of R.A. -> 11; -640 mas/yr gives -10.67 arc minutes -> -11.
     write({{3320, 1320, 60, 42, 960, -640}});
     const struct { int16_t on; double jd; int ra, dec; } cases[] = {
         {0, kJdJ2000 + 365242.5, 3320, 1320},
-        {1, kJdJ2000 + 365242.5, 3331, 1310},
+        {1, kJdJ2000 + 365242.5, 3331, 1309},
         {1, kJdJ2000, 3320, 1320},
     };
     for (const auto& c : cases) {
