@@ -19,6 +19,9 @@
 namespace {
 
 constexpr int kSkycatColour = 10;
+// Characters a line needs for every column the reader takes (through the
+// spectral type at 37-38); a shorter, truncated line is skipped.
+constexpr size_t kSkycatLineChars = 39;
 
 // RA from hours (6), minutes (8) and seconds in tenths (10), degrees.
 double skycat_ra(const std::string& line) {
@@ -104,6 +107,7 @@ int16_t read_skycat_file(const std::string& path, SkycatRecord* records, int16_t
                 done = true;
                 break;
             }
+            if (line.size() < kSkycatLineChars) continue;
             double ra = skycat_ra(line);
             double dec = skycat_dec(line);
             if (raWindow) {

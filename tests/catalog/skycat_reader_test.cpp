@@ -306,4 +306,26 @@ TEST_F(SkycatReader, EveryEquinoxMatchesTheBrightStars) {
     EXPECT_NEAR(dec_of(records_[0]), dec, 1e-6);
 }
 
+// A line cut short (here after the magnitude, and after the declination
+// degrees) is skipped, not drawn as a magnitude-0 star; the full lines about
+// it are read. The two cut lines together are one line short, so the
+// fixed-length positioning stays on line starts.
+TEST_F(SkycatReader, TruncatedLinesAreSkipped) {
+    Line cut = make(tenths(12, 0, 0), "+00", 0, 0, 0, 0, 50, "A0");
+    Line shorter = make(tenths(12, 0, 10), "+00", 30, 0, 0, 0, 50, "A0");
+    cut.text = cut.text.substr(0, 32) + "\r\n";          // 18 bytes short
+    shorter.text = shorter.text.substr(0, 14) + "\r\n";  // 34 bytes short
+    write({make(tenths(11, 59, 0), "+01", 0, 0, 0, 0, 50, "A0"), cut, shorter,
+           make(tenths(12, 0, 20), "+01", 30, 0, 0, 0, 50, "A0")});
+    ASSERT_EQ(read(), 2);
+    EXPECT_NEAR(dec_of(records_[0]), 1.0, 1e-9);
+    EXPECT_NEAR(dec_of(records_[1]), 1.5, 1e-9);
+    int16_t x, y;
+    sky_to_screen(180.0, 0.0, &x, &y);
+    int lit = 0;
+    for (int dx = -6; dx <= 6; ++dx)
+        for (int dy = -6; dy <= 6; ++dy) lit += pixel(x + dx, y + dy) != 0;
+    EXPECT_EQ(lit, 0);
+}
+
 }  // namespace
