@@ -49,8 +49,6 @@ constexpr double kDeclSteps[] = {100.0, 10.0, 1.0, 0.5, 1.0 / 6, 1.0 / 60,
 constexpr int kDateCells = static_cast<int>(sizeof kDateSteps / sizeof kDateSteps[0]);
 constexpr int kSexagesimalCells = static_cast<int>(sizeof kRaSteps / sizeof kRaSteps[0]);
 
-constexpr double kSmallestHalfRange = 0.00000001;
-constexpr double kLargestHalfRange = 180.0;
 
 std::string printf_string(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string printf_string(const char* format, ...) {
