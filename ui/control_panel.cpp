@@ -231,17 +231,45 @@ void control_panel_draw() {
     button_draw_raised(248, 264, "Cancel");
 }
 
+namespace {
+
+// Set when a pass ends on a magnitude or Zoom step; the panel is then drawn
+// again at once and the next pass begins with the button maybe still down.
+bool g_steppedAndReturned = false;
+
+int16_t stepped_and_returned() {
+    g_steppedAndReturned = true;
+    return 1;
+}
+
+// A button still held from the step that ended the last pass repeats only
+// after the 200 ms pause of the value rows (the redraw's click makes the
+// 250 ms pace); a release ends the pause, so a click steps once.
+void hold_after_step() {
+    if (!g_steppedAndReturned) return;
+    g_steppedAndReturned = false;
+    for (int waited = 0; waited < 200; waited += 10) {
+        int left = 0, right = 0, x = 0, y = 0;
+        mouse_read(&left, &right, &x, &y);
+        if (!left && !right) return;
+        delay_ms(10);
+    }
+}
+
+}  // namespace
+
 int16_t control_panel_run() {
+    hold_after_step();
     for (;;) {
         int left = 0, right = 0, x = 0, y = 0;
         mouse_read(&left, &right, &x, &y);  // this position serves the whole pass
 
         if (right) {
-            if (step_magnitude_field(x, y, -1)) return 1;
+            if (step_magnitude_field(x, y, -1)) return stepped_and_returned();
             if (inside_panel_button(kZoomButton, x, y)) {
                 button_draw_pressed(kPanelButtonX, kPanelButtons[kZoomButton].top, kPanelButtons[kZoomButton].label);
                 g_settings.halfRange *= 1.2;
-                return 1;
+                return stepped_and_returned();
             }
             if (x >= 448 && 16 < y && y < 88) {
                 step_field_row(x, y, -1);
@@ -253,7 +281,7 @@ int16_t control_panel_run() {
         mouse_read(&left, &right, &ignoredX, &ignoredY);
 
         if (left) {
-            if (step_magnitude_field(x, y, +1)) return 1;
+            if (step_magnitude_field(x, y, +1)) return stepped_and_returned();
             if (x >= 400 && 16 < y && y < 88) {
                 step_field_row(x, y, +1);
                 commit_position();
@@ -265,7 +293,7 @@ int16_t control_panel_run() {
             if (b == kZoomButton) {
                 button_draw_pressed(kPanelButtonX, kPanelButtons[b].top, kPanelButtons[b].label);
                 g_settings.halfRange *= 0.8;
-                return 1;
+                return stepped_and_returned();
             }
             if (b >= 0) {
                 // The settings dialogs are not built yet: the button shows

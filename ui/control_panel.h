@@ -82,5 +82,8 @@ void restore_position();
 // The help box with " O K  " and "Cancel"; the caller hides the pointer.
 void control_panel_draw();
 // Polls the mouse until the user asks for something: 0 Cancel, 1 a setting
-// changed (the caller redraws the panel screen and calls again), 2 OK.
+// changed (the caller redraws the panel screen and calls again), 2 OK. After
+// a magnitude or Zoom step a button still held repeats that step only after
+// a 200 ms pause (the redraw's click makes the 250 ms pace of the value
+// rows); let go sooner, the click has stepped once.
 int16_t control_panel_run();

@@ -3,6 +3,7 @@
 // the panel texts stand at theirs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -11,6 +12,7 @@
 #include "shell/chart_settings.h"
 #include "tests/catalog/catalog_fixture.h"
 #include "tests/support/flow_support.h"
+#include "ui/control_panel.h"
 #include "ui/screen.h"
 
 namespace {
@@ -165,6 +167,52 @@ TEST(AtlasFlow, MonoDrawsBlackStarsOnWhite) {
     }
     EXPECT_EQ(img.at(300, 350), 15);
     EXPECT_EQ(img.at(20, 20), 15);
+}
+
+// One click on the magnitude's point adds 0.5 once; one on Zoom makes the
+// range 0.8 times once. Held for 600 ms a step repeats at the 250 ms pace.
+TEST(AtlasFlow, OneClickOneStepOnTheControlPanel) {
+    const struct {
+        const char* what;
+        int x, y, holdMs;
+        const char* magnitude;
+        const char* range;
+    } cases[] = {
+        {"point 100 ms", 428, 158, 100, " 7.0", "10\33700'00.0\" "},
+        {"point 600 ms", 428, 158, 600, " 8.0", "10\33700'00.0\" "},
+        {"zoom 100 ms", 436, 214, 100, " 6.5", "08\33700'00.0\" "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto dir = flow::scratch_dir("atlas-step");
+        flow::write_file(dir / "zeda.ini", "Range=10\n");
+        flow::write_file(dir / "s.txt",
+                         "wait 1100\nmove 30 10\nwait 10\nclick left 30 10\nmove 40 58\nwait 10\n"
+                         "click left 40 58\nwait 300\nmove " +
+                             std::to_string(c.x) + " " + std::to_string(c.y) + "\nwait 10\npress left\nwait " +
+                             std::to_string(c.holdMs) + "\nrelease left\nmove 200 200\nwait 600\nsnap p.png\n");
+        auto r = flow::run_in(dir, flow::bin_dir() + "/zeda-batch --script s.txt");
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        flow::IndexedImage img;
+        ASSERT_TRUE(flow::read_png(dir / "p.png", &img));
+        const struct {
+            int x, y;
+            const char* text;
+            int colour;
+        } fields[] = {{408, 150, c.magnitude, 15}, {kRangeFieldX, kRangeFieldY, c.range, 14}};
+        for (const auto& f : fields) {
+            const auto want = text_pixels(f.x, f.y, f.text);
+            ASSERT_FALSE(want.empty());
+            int differing = 0;
+            for (int py = f.y; py < f.y + 8; ++py)
+                for (int px = f.x; px < f.x + 8 * static_cast<int>(std::string(f.text).size()); ++px) {
+                    const bool inWant =
+                        std::find(want.begin(), want.end(), std::pair<int, int>(px, py)) != want.end();
+                    differing += inWant != (img.at(px, py) == f.colour);
+                }
+            EXPECT_EQ(differing, 0) << f.text;
+        }
+    }
 }
 
 }  // namespace
