@@ -245,13 +245,23 @@ int16_t stepped_and_returned() {
 // A button still held from the step that ended the last pass repeats only
 // after the 200 ms pause of the value rows (the redraw's click makes the
 // 250 ms pace); a release ends the pause, so a click steps once.
+long centiseconds_of_day() {
+    HostClock c{};
+    clock_read_utc(&c);
+    return ((c.hour * 60L + c.minute) * 60L + c.second) * 100L + c.hundredths;
+}
+
 void hold_after_step() {
     if (!g_steppedAndReturned) return;
     g_steppedAndReturned = false;
-    for (int waited = 0; waited < 200; waited += 10) {
+    // Timed on the clock: a poll of the mouse may itself take a frame.
+    const long start = centiseconds_of_day();
+    for (;;) {
         int left = 0, right = 0, x = 0, y = 0;
         mouse_read(&left, &right, &x, &y);
         if (!left && !right) return;
+        const long waited = (centiseconds_of_day() - start + 8640000L) % 8640000L;
+        if (waited >= 20) return;
         delay_ms(10);
     }
 }
