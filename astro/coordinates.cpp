@@ -227,8 +227,11 @@ PosVel fk5_to_fk4(const PosVel& s) {
 int catalogue_to_chart(int catalogueSystem, JulianDay jd, double ra, double dec, double pmRa,
                        double pmDec, double* outRa, double* outDec, double* outPmRa,
                        double* outPmDec) {
-    const int equinox = g_settings.equinox;
-    if (equinox != kEquinox1950 && equinox != kEquinox2000) return 0;
+    // "Orig." is drawn on B1950.0 like "1950"; "Date" is the J2000.0 place
+    // at the chart date carried to the mean equinox of that date, as the
+    // bright stars are (catalog/catalog_precession.h).
+    const int setting = g_settings.equinox;
+    const int equinox = (setting == kEquinox1950 || setting == kEquinoxOrig) ? kEquinox1950 : kEquinox2000;
 
     double a = ra * kRadPerDeg;
     double d = dec * kRadPerDeg;
@@ -259,8 +262,17 @@ int catalogue_to_chart(int catalogueSystem, JulianDay jd, double ra, double dec,
     }
     const double epoch = equinox == kEquinox1950 ? kJdB1950 : kJdJ2000;
     const double years = (jd - epoch) / kDaysPerYearPm;
-    *outRa = (a + ma * years / 100.0) * kDegPerRad;
-    *outDec = (d + md * years / 100.0) * kDegPerRad;
+    a += ma * years / 100.0;
+    d += md * years / 100.0;
+    if (setting == kEquinoxDate) {
+        const Vec3 u = unit_vector(a, d);
+        const Vec3 v = precession_rotate(kJdJ2000, jd, u.x, u.y, u.z);
+        a = std::atan2(v.y, v.x);
+        while (a < 0.0) a += kTwoPi;
+        d = std::atan2(v.z, std::hypot(v.x, v.y));
+    }
+    *outRa = a * kDegPerRad;
+    *outDec = d * kDegPerRad;
     return 1;
 }
 

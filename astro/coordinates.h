@@ -68,10 +68,12 @@ void angular_distance_pa(double ra1, double dec1, double ra2, double dec2, doubl
 //   J2000.0/FK5 for _j2000); pmRa in seconds of time per century (the rate of
 //   R.A., not multiplied by cos dec), pmDec in seconds of arc per century;
 //   jd the chart JulianDay.
-// Equinox "1950" or "2000": writes the position in degrees on the chart's
-// system at the chart date (proper motion applied only when the switch is on)
-// and the proper motions on that system in the input units (whatever the
-// switch); returns 1. Equinox "Orig." or "Date": writes nothing, returns 0.
+// Writes the position in degrees on the chart's system at the chart date
+// (proper motion applied only when the switch is on) and the proper motions
+// on that system in the input units (whatever the switch); returns 1.
+// "1950" and "Orig." are B1950.0/FK4, "2000" is J2000.0/FK5, "Date" is the
+// J2000.0/FK5 place precessed to the mean equinox of jd (its proper motions
+// are reported on J2000.0) -- the systems the bright stars are drawn on.
 int catalogue_to_chart_b1950(JulianDay jd, double ra, double dec, double pmRa, double pmDec,
                              double* outRa, double* outDec, double* outPmRa, double* outPmDec);
 int catalogue_to_chart_j2000(JulianDay jd, double ra, double dec, double pmRa, double pmDec,

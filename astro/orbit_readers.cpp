@@ -137,25 +137,32 @@ int16_t read_element_lines(const std::string& path, const char* label, int colou
 }
 
 // Sexagesimal R.A. (hours, minutes, seconds) and Decl. fields of a list
-// line, degrees; the Decl. is negative when its degree field begins '-'.
+// line, degrees; the Decl. is negative when its degree field holds a '-',
+// wherever it stands (" -5" is as south as "-05").
 double list_ra(const std::string& line, int h, int m, int s, int ss) {
     return (number_of(line, h, 2) + number_of(line, m, 2) / 60.0 + number_of(line, s, ss) / 3600.0) * 15.0;
 }
 
 double list_dec(const std::string& line, int d, int m, int s, int ss) {
-    const char* first = field_text(line, d, 1);
-    const bool minus = first != nullptr && first[0] == '-';
-    const double degrees = number_of(line, d, 3);
+    const char* field = field_text(line, d, 3);
+    std::string digits = field != nullptr ? field : "";
+    const bool minus = digits.find('-') != std::string::npos;
+    for (char& c : digits)
+        if (c == '-' || c == '+') c = ' ';
+    const double degrees = std::fabs(field_number(digits.c_str()));
     const double rest = number_of(line, m, 2) / 60.0 + number_of(line, s, ss) / 3600.0;
-    return minus ? degrees - rest : degrees + rest;
+    return minus ? -(degrees + rest) : degrees + rest;
 }
 
 // The identification window about the chart centre.
 bool in_id_window(double ra, double dec) {
     const ChartSettings& s = g_settings;
     if (s.allSkyView || s.planetariumView) return true;
-    return ra > s.centerRA - 1.5 * s.halfRange && ra < s.centerRA + 1.5 * s.halfRange &&
-           dec >= s.declMin - 2.0 && dec <= s.declMax + 2.0;
+    // The R.A. difference is taken across 0h, so a window about 0h keeps
+    // both sides.
+    double d = std::remainder(ra - s.centerRA, 360.0);
+    if (d <= -180.0) d += 360.0;
+    return std::fabs(d) < 1.5 * s.halfRange && dec >= s.declMin - 2.0 && dec <= s.declMax + 2.0;
 }
 
 void id_mark(double ra, double dec, int colour) {

@@ -62,7 +62,12 @@ void place_star(Reading* r, const AstrometricStar& star, int colour) {
     if (star.dec < s.declMin || star.dec > s.declMax) return;
     double ra = star.ra, dec = star.dec;
     int16_t pmRa = star.pmRA, pmDec = star.pmDec;
-    const bool transform = s.applyProperMotion || s.equinox == (r->j2000 ? kEquinox1950 : kEquinox2000);
+    // Carried to the chart's system unless it is the catalogue's own: J2000
+    // catalogues for "2000", B1950 ones for "1950" and "Orig." ("Date" always
+    // moves them), as the catalogue framework carries the J2000 catalogues.
+    const bool native = r->j2000 ? s.equinox == kEquinox2000
+                                 : (s.equinox == kEquinox1950 || s.equinox == kEquinoxOrig);
+    const bool transform = s.applyProperMotion || !native;
     if (transform) {
         double outRa = ra, outDec = dec, outPmRa = 0, outPmDec = 0;
         const double inPmRa = pmRa * r->motion.raToCentury, inPmDec = pmDec * r->motion.decToCentury;

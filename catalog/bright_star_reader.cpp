@@ -2,10 +2,12 @@
 // the stars of the atlas field drawn as they are read.
 #include "catalog/bright_star_reader.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "catalog/catalog_files.h"
 #include "catalog/catalog_precession.h"
+#include "catalog/field_window.h"
 #include "catalog/reading_panel.h"
 #include "catalog/spectral.h"
 #include "chart/projection.h"
@@ -19,23 +21,45 @@ int16_t le16(const unsigned char* p) {
     return static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
 }
 
-// Adds 0.5 and truncates toward zero, as the file's integer units are formed.
-int32_t half_up(double v) { return static_cast<int32_t>(v + 0.5); }
+// To the nearest integer unit, halves away from zero, for both signs (adding
+// 0.5 and truncating would move every southern star north).
+int32_t nearest(double v) {
+    if (!(v > -2147483647.0 && v < 2147483647.0)) return 0;
+    return static_cast<int32_t>(std::lround(v));
+}
 
-// The field window in the file's units, each bound truncated toward zero.
+// The field window in the file's units, each bound truncated toward zero;
+// one or two R.A. ranges (a field across 0h). 0h and 24h are no bound: a
+// range that begins at 0 or ends at 360 is open there.
 struct BrightStarWindow {
-    int32_t raLow, raHigh, decLow, decHigh;
+    int32_t raLow[2], raHigh[2];
+    int ranges;
+    int32_t decLow, decHigh;
 };
 
 BrightStarWindow field_window() {
     const ChartSettings& s = g_settings;
-    return {static_cast<int32_t>(s.raMin * 40.0), static_cast<int32_t>(s.raMax * 40.0),
-            static_cast<int32_t>(s.declMin * 60.0), static_cast<int32_t>(s.declMax * 60.0)};
+    BrightStarWindow w{};
+    RaWindow ra[2];
+    w.ranges = field_ra_windows(ra);
+    for (int i = 0; i < w.ranges; ++i) {
+        w.raLow[i] = ra[i].lo <= 0.0 ? INT32_MIN : static_cast<int32_t>(ra[i].lo * 40.0);
+        w.raHigh[i] = ra[i].hi >= 360.0 ? INT32_MAX : static_cast<int32_t>(ra[i].hi * 40.0);
+    }
+    w.decLow = static_cast<int32_t>(s.declMin * 60.0);
+    w.decHigh = static_cast<int32_t>(s.declMax * 60.0);
+    return w;
+}
+
+int in_ra_window(const BrightStarWindow& w, int32_t x) {
+    for (int i = 0; i < w.ranges; ++i)
+        if (w.raLow[i] < x && x < w.raHigh[i]) return 1;
+    return 0;
 }
 
 int drawn_at(const BrightStarWindow& w, int32_t x, int32_t y, int16_t* sx, int16_t* sy) {
     if (g_settings.allSkyView || g_settings.planetariumView) return 0;
-    if (!(w.raLow < x && x < w.raHigh && w.decLow < y && y < w.decHigh)) return 0;
+    if (!(in_ra_window(w, x) && w.decLow < y && y < w.decHigh)) return 0;
     sky_to_screen(x / 40.0, y / 60.0, sx, sy);
     return *sx >= 1 && *sx <= 399 && *sy >= 1 && *sy <= 399;
 }
@@ -73,8 +97,8 @@ int16_t read_bright_stars_file(const std::string& path, BrightStarRecord* stars,
         if (s.equinox != kEquinox2000) {
             double ra, dec;
             precess_from_j2000(x / 40.0, y / 60.0, &ra, &dec);
-            x = half_up(ra * 40.0);
-            y = half_up(dec * 60.0);
+            x = nearest(ra * 40.0);
+            y = nearest(dec * 60.0);
         }
         BrightStarRecord& star = stars[count];
         BrightStarMotion& motion = motions[count];
@@ -83,8 +107,8 @@ int16_t read_bright_stars_file(const std::string& path, BrightStarRecord* stars,
         motion.pmRA = le16(rec + 6);
         motion.pmDec = le16(rec + 8);
         if (s.applyProperMotion) {
-            x += half_up(motion.pmRA * t * 10.0 / 15.0);
-            y += half_up(motion.pmDec * t);
+            x += nearest(motion.pmRA * t * 10.0 / 15.0);
+            y += nearest(motion.pmDec * t);
         }
         star.ra = static_cast<int16_t>(x);
         star.dec = static_cast<int16_t>(y);

@@ -7,6 +7,7 @@
 
 #include "astro/coordinates.h"
 #include "catalog/catalog_files.h"
+#include "catalog/field_window.h"
 #include "catalog/fields.h"
 #include "catalog/reading_panel.h"
 #include "catalog/spectral.h"
@@ -18,6 +19,9 @@
 namespace {
 
 constexpr int kSkycatColour = 10;
+// Characters a line needs for every column the reader takes (through the
+// spectral type at 37-38); a shorter, truncated line is skipped.
+constexpr size_t kSkycatLineChars = 39;
 
 // RA from hours (6), minutes (8) and seconds in tenths (10), degrees.
 double skycat_ra(const std::string& line) {
@@ -86,56 +90,72 @@ int16_t read_skycat_file(const std::string& path, SkycatRecord* records, int16_t
 
     const ChartSettings& s = g_settings;
     const bool raWindow = std::fabs(s.centerDecl) < 70.0;
-    const bool transform = s.applyProperMotion || s.equinox == kEquinox1950;
+    const bool transform = s.applyProperMotion || s.equinox != kEquinox2000;
 
     int16_t count = 0;
     if (capacity <= 0) {
         dos_close(&file);
         return 0;
     }
-    // Positioned on the field's lower R.A. only where the R.A. bounds filter:
-    // near a pole the chart reaches beyond them.
-    if (raWindow) seek_ra_start_with(&file, kSkycatLineLength, kSkycatFileSize, skycat_probe_ra);
+    // Each R.A. window of the field in turn (two across 0h); without the
+    // R.A. window the file is read once from its start.
+    RaWindow windows[2];
+    const int windowCount = raWindow ? field_ra_windows(windows) : 1;
     std::string line;
-    while (dos_read_line(&file, &line, 0)) {
-        if (escape_pressed()) break;
-        double ra = skycat_ra(line);
-        double dec = skycat_dec(line);
-        if (raWindow) {
-            if (ra < s.raMin) continue;
-            if (ra > s.raMax) break;
-        }
-        if (dec < s.declMin || dec > s.declMax) continue;
-        double pmRa = static_cast<double>(field_integer(field_digits(line, 20, 5)));
-        double pmDec = static_cast<double>(field_integer(field_digits(line, 25, 4)));
-        if (transform) {
-            double outRa = ra, outDec = dec, outPmRa = pmRa / 10.0, outPmDec = pmDec;
-            if (catalogue_to_chart_j2000(s.chartJD, ra, dec, pmRa / 10.0, pmDec, &outRa, &outDec, &outPmRa,
-                                         &outPmDec)) {
-                ra = outRa;
-                dec = outDec;
-                pmRa = std::trunc(outPmRa * 10.0);
-                pmDec = std::trunc(outPmDec);
+    bool done = false;
+    for (int wi = 0; wi < windowCount && !done; ++wi) {
+        const RaWindow w = raWindow ? windows[wi] : RaWindow{0.0, 360.0};
+        if (raWindow && w.lo > 0.0)
+            seek_ra_start_with(&file, kSkycatLineLength, kSkycatFileSize, skycat_probe_ra);
+        else
+            dos_seek(&file, 0);
+        while (dos_read_line(&file, &line, 0)) {
+            if (escape_pressed()) {
+                done = true;
+                break;
+            }
+            if (line.size() < kSkycatLineChars) continue;
+            double ra = skycat_ra(line);
+            double dec = skycat_dec(line);
+            if (raWindow) {
+                if (ra < w.lo) continue;
+                if (ra > w.hi) break;
+            }
+            if (dec < s.declMin || dec > s.declMax) continue;
+            double pmRa = static_cast<double>(field_integer(field_digits(line, 20, 5)));
+            double pmDec = static_cast<double>(field_integer(field_digits(line, 25, 4)));
+            if (transform) {
+                double outRa = ra, outDec = dec, outPmRa = pmRa / 10.0, outPmDec = pmDec;
+                if (catalogue_to_chart_j2000(s.chartJD, ra, dec, pmRa / 10.0, pmDec, &outRa, &outDec, &outPmRa,
+                                             &outPmDec)) {
+                    ra = outRa;
+                    dec = outDec;
+                    pmRa = std::trunc(outPmRa * 10.0);
+                    pmDec = std::trunc(outPmDec);
+                }
+            }
+            int16_t x, y;
+            sky_to_screen(ra, dec, &x, &y);
+            if (x < 1 || x > 399 || y < 1 || y > 398) continue;
+
+            const int mag = static_cast<int>(field_integer(field_text(line, 30, 2)));
+            set_object_colour(kSkycatColour);
+            star_symbol(x, y, mag, object_colour(kSkycatColour));
+            SkycatRecord& r = records[count];
+            r.ra = ra_units(ra);
+            r.dec = static_cast<int32_t>(dec * 10000000.0);
+            r.pmRA = motion_units(pmRa);
+            r.pmDec = motion_units(pmDec);
+            r.mag = static_cast<int8_t>(mag);
+            const char* type = field_text(line, 37, 2);
+            r.spectralCode = spectral_code(type != nullptr ? type : "");
+            ++count;
+            show_catalog_count(count, 15);
+            if (count >= capacity) {
+                done = true;
+                break;
             }
         }
-        int16_t x, y;
-        sky_to_screen(ra, dec, &x, &y);
-        if (x < 1 || x > 399 || y < 1 || y > 398) continue;
-
-        const int mag = static_cast<int>(field_integer(field_text(line, 30, 2)));
-        set_object_colour(kSkycatColour);
-        star_symbol(x, y, mag, object_colour(kSkycatColour));
-        SkycatRecord& r = records[count];
-        r.ra = ra_units(ra);
-        r.dec = static_cast<int32_t>(dec * 10000000.0);
-        r.pmRA = motion_units(pmRa);
-        r.pmDec = motion_units(pmDec);
-        r.mag = static_cast<int8_t>(mag);
-        const char* type = field_text(line, 37, 2);
-        r.spectralCode = spectral_code(type != nullptr ? type : "");
-        ++count;
-        show_catalog_count(count, 15);
-        if (count >= capacity) break;
     }
     dos_close(&file);
     return count;

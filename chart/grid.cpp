@@ -25,7 +25,10 @@ void label_bar(int left, int top, int right, int bottom) {
 void grid_polyline_point(GridPolyline* p, double ra, double decl, int xLimit) {
     int16_t x, y;
     sky_to_screen(ra, decl, &x, &y);
-    if (p->started && x != 0 && y != 0 && p->lastX != 0 && p->lastY != 0 && x < xLimit)
+    // Only (0, 0) is a rejected point; a point on the left or top edge is not.
+    const bool rejected = x == 0 && y == 0;
+    const bool lastRejected = p->lastX == 0 && p->lastY == 0;
+    if (p->started && !rejected && !lastRejected && x < xLimit)
         gfx_line(p->lastX, p->lastY, x, y);
     p->lastX = x;
     p->lastY = y;
@@ -104,7 +107,8 @@ void draw_fine_grid() {
     const double declMax = std::fabs(top) > std::fabs(bottom) ? top : bottom;
     const double w = s.halfRange / std::cos(declMax * kRadPerDeg);
     double lower, upper;
-    if (w > 179.0) {
+    const bool wholeCircle = w > 179.0;
+    if (wholeCircle) {
         lower = 0.0;
         upper = 370.0;
     } else {
@@ -123,7 +127,9 @@ void draw_fine_grid() {
         GridPolyline line;
         for (int j = 0;; ++j) {
             const double ra = upper - j * raStep;
-            if (!(ra > 0.0 && ra >= lower - raStep)) break;
+            // A field across 0h runs on below 0 (the projection takes the
+            // R.A. difference across 0h); the whole circle stops at 0.
+            if (!(ra >= lower - raStep) || (wholeCircle && !(ra > 0.0))) break;
             grid_polyline_point(&line, ra, decl, 2 * s.chartWidth);
         }
         if (s.raDecLines && line.started) {
@@ -135,8 +141,9 @@ void draw_fine_grid() {
         }
     }
 
-    // Hour lines, from R.A. 0 up.
-    for (int k = 0;; ++k) {
+    // Hour lines, from R.A. 0 up (from below 0 for a field across 0h).
+    const int firstHour = wholeCircle ? 0 : static_cast<int>(std::ceil(lower / raStep));
+    for (int k = firstHour;; ++k) {
         const double ra = k * raStep;
         if (ra > upper) break;
         if (ra < lower) continue;

@@ -13,8 +13,9 @@ void draw_fine_grid();
 
 // One grid line: points are projected one after the other and a segment joins
 // the previous point to the current one only when the current point is not
-// the first, neither point was rejected (a zero coordinate, as a rejected
-// projection gives (0, 0)) and the current x is below xLimit.
+// the first, neither point was rejected (a rejected projection gives
+// (0, 0); a point with one coordinate 0 lies on the chart's edge and counts)
+// and the current x is below xLimit.
 struct GridPolyline {
     int16_t lastX = 0, lastY = 0;
     int started = 0;

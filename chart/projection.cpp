@@ -34,7 +34,14 @@ void sky_to_screen(double ra, double decl, int16_t* x, int16_t* y) {
     const double y0 = s.chartCenterY;
     const int type = s.planetariumView ? static_cast<int>(kMapPara) : s.mapType;
     if (type == kMapSimple && !s.allSkyView) {
-        *x = to_pixel((s.centerRA - ra) * s.pixelsPerDegree * s.cosCenterDecl + x0);
+        // The R.A. difference is reduced into (-180, 180], so that a field
+        // across 0h keeps the stars on its far side.
+        double dRa = s.centerRA - ra;
+        if (dRa > 180.0 || dRa <= -180.0) {
+            dRa = std::remainder(dRa, 360.0);
+            if (dRa <= -180.0) dRa += 360.0;
+        }
+        *x = to_pixel(dRa * s.pixelsPerDegree * s.cosCenterDecl + x0);
         *y = to_pixel((s.centerDecl - decl) * s.pixelsPerDegree + y0);
         return;
     }
@@ -148,7 +155,12 @@ void screen_to_sky(int16_t x, int16_t y, double* ra, double* decl) {
 
 void linear_to_screen(int32_t ra, int32_t decl, int32_t centerRa, int32_t centerDecl,
                       double raScale, double declScale, int16_t* x, int16_t* y) {
-    const int32_t dx = to_pixel(static_cast<double>(centerRa - ra) * raScale);
+    // R.A. units are 1/40 degree: the difference is reduced into
+    // (-7200, 7200], half the circle either way.
+    int32_t dRa = (centerRa - ra) % 14400;
+    if (dRa > 7200) dRa -= 14400;
+    if (dRa <= -7200) dRa += 14400;
+    const int32_t dx = to_pixel(static_cast<double>(dRa) * raScale);
     const int32_t dy = to_pixel(static_cast<double>(centerDecl - decl) * declScale);
     *x = to_pixel(static_cast<double>(dx + g_settings.chartCenterX));
     *y = to_pixel(static_cast<double>(dy + g_settings.chartCenterY));

@@ -22,6 +22,8 @@ void sky_to_screen(double ra, double decl, int16_t* x, int16_t* y);
 // The Simple R.A. is not reduced to 0..360; the Radial one is.
 void screen_to_sky(int16_t x, int16_t y, double* ra, double* decl);
 
+// In Simple the R.A. difference from the centre is taken into (-180, 180].
+//
 // The integer fast path of the Simple type for the bright stars: ra in
 // 1/40 degree, decl in arc minutes, the centre in the same units, raScale
 // in pixels per R.A. unit and declScale in pixels per arc minute.

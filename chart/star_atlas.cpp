@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "astro/orbit_readers.h"
 #include "astro/sexagesimal.h"
@@ -190,11 +191,11 @@ void wide_status_line() {
     std::snprintf(text, sizeof text, "%4d/%02d/%02d %02dh%02dm%02.0lfs(JST)", jst.year, jst.month, jst.day,
                   jst.hour, jst.minute, jst.centisec / 100.0);
     gfx_out_text_xy(0, 383, text);
-    const Sexagesimal ra = sexagesimal_from(s.centerRA / 15.0);
+    const Sexagesimal ra = ra_hours_parts(s.centerRA, 2);
     std::snprintf(text, sizeof text, "RA:%02dh%02dm%05.2lfs", ra.whole, ra.minutes, ra.seconds);
     gfx_out_text_xy(208, 383, text);
-    const Sexagesimal dc = sexagesimal_from(std::fabs(s.centerDecl));
-    std::snprintf(text, sizeof text, "DC:%c%02d\337%02d'%04.1lf\"", s.centerDecl < 0 ? '-' : '+', dc.whole,
+    const Sexagesimal dc = sexagesimal_parts(s.centerDecl, 1);
+    std::snprintf(text, sizeof text, "DC:%c%02d\337%02d'%04.1lf\"", dc.negative ? '-' : '+', std::abs(dc.whole),
                   dc.minutes, dc.seconds);
     gfx_out_text_xy(335, 383, text);
     std::snprintf(text, sizeof text, "Range:%6.2lf\337x%6.2lf\337", s.halfRange * 2.0 * 640 / 399,
@@ -218,17 +219,29 @@ int16_t starting_magnitude_limit() {
 void compute_field_bounds(int afterMenu) {
     ChartSettings& s = S();
     const double raMargin = kFieldMargin * (s.wideChart ? kWideRatio : 1.0);
-    const double cosDecl = std::cos(s.centerDecl * kRadPerDeg);
     const double declPad = afterMenu ? 0.0 : 1.0;
-    s.raMin = s.centerRA - s.halfRange / cosDecl * raMargin - 1.0;
-    s.raMax = s.centerRA + s.halfRange / cosDecl * raMargin + 1.0;
     s.declMin = s.centerDecl - s.halfRange * kFieldMargin - declPad;
     s.declMax = s.centerDecl + s.halfRange * kFieldMargin + declPad;
-    s.raWraps = (s.raMin < 0 || s.raMax > 360) ? 1 : 0;
-    if (s.raMin < 0) s.raMin = 0;
-    if (s.raMax < 0) s.raMax += 360;
-    if (s.raMax > 360) s.raMax = 360;
-    if (s.raMin > 360) s.raMin -= 360;
+    // The R.A. half-width is widest at the field's poleward edge; a field
+    // that reaches a pole (or is wider than the sky) holds every R.A.
+    const double edge = std::fmax(std::fabs(s.declMin), std::fabs(s.declMax));
+    const double raHalf = edge < 90.0 ? s.halfRange / std::cos(edge * kRadPerDeg) * raMargin + 1.0 : 360.0;
+    if (!(raHalf < 180.0)) {
+        s.raMin = 0.0;
+        s.raMax = 360.0;
+        s.raWraps = 0;
+    } else {
+        // A field across 0h keeps both sides: raMin > raMax, raWraps = 1
+        // (see field_ra_windows).
+        double lo = s.centerRA - raHalf, hi = s.centerRA + raHalf;
+        s.raWraps = (lo < 0 || hi > 360) ? 1 : 0;
+        if (lo < 0) lo += 360.0;
+        if (hi > 360) hi -= 360.0;
+        if (lo > 360) lo -= 360.0;
+        if (hi < 0) hi += 360.0;
+        s.raMin = lo;
+        s.raMax = hi;
+    }
     if (s.declMax > 90) s.declMax = 90;
     if (s.declMin < -90) s.declMin = -90;
 }
@@ -279,6 +292,8 @@ void atlas_reading_pass() {
     set_chart_geometry(0);
     g_loadedCount = 0;
     reading_slot = 0;
+    // A mono chart is colour-0 objects on white, as the redraw gives it.
+    if (s.mono) fill(15, 0, 0, 399, 399);
     gfx_set_viewport(0, 0, 399, 399, 1);
 
     if (g_brightStarsLoaded && s.display[kYcbs])

@@ -24,13 +24,14 @@ double signed_whole(const Sexagesimal& s) {
     return s.negative ? -w : w;
 }
 
-void ra_label(const char* format, double raDeg, char* out, int outSize) {
-    const Sexagesimal s = sexagesimal_from(raDeg / 15.0);
+// decimals: the seconds' precision in format.
+void ra_label(const char* format, int decimals, double raDeg, char* out, int outSize) {
+    const Sexagesimal s = ra_hours_parts(raDeg, decimals);
     std::snprintf(out, static_cast<size_t>(outSize), format, s.whole, s.minutes, s.seconds);
 }
 
-void dms_label(const char* format, double declDeg, char* out, int outSize) {
-    const Sexagesimal s = sexagesimal_from(declDeg);
+void dms_label(const char* format, int decimals, double declDeg, char* out, int outSize) {
+    const Sexagesimal s = sexagesimal_parts(declDeg, decimals);
     std::snprintf(out, static_cast<size_t>(outSize), format, signed_whole(s), s.minutes, s.seconds);
 }
 
@@ -104,27 +105,27 @@ void plot_astrometric(const StarStyle& st, const StarPlotRecord* stars, const St
 }  // namespace
 
 void bright_star_ra_label(double raDeg, char* out, int outSize) {
-    ra_label("%02dh%02dm%02.0lfs", raDeg, out, outSize);
+    ra_label("%02dh%02dm%02.0lfs", 0, raDeg, out, outSize);
 }
 
 void bright_star_decl_label(double declDeg, char* out, int outSize) {
-    const Sexagesimal s = sexagesimal_from(declDeg);
-    std::snprintf(out, static_cast<size_t>(outSize), "%+02.0lfd%02.0lf'", signed_whole(s),
-                  s.minutes + s.seconds / 60.0);
+    const SexagesimalMinutes s = sexagesimal_minutes(declDeg, 0);
+    const double w = std::fabs(static_cast<double>(s.whole));
+    std::snprintf(out, static_cast<size_t>(outSize), "%+02.0lfd%02.0lf'", s.negative ? -w : w, s.minutes);
 }
 
-void skycat_ra_label(double raDeg, char* out, int outSize) { ra_label("%02dh%02dm%04.1lfs", raDeg, out, outSize); }
+void skycat_ra_label(double raDeg, char* out, int outSize) { ra_label("%02dh%02dm%04.1lfs", 1, raDeg, out, outSize); }
 
 void skycat_decl_label(double declDeg, char* out, int outSize) {
-    dms_label("%+02.0lfd%02d'%02.0lf\"", declDeg, out, outSize);
+    dms_label("%+02.0lfd%02d'%02.0lf\"", 0, declDeg, out, outSize);
 }
 
 void astrometric_ra_label(double raDeg, char* out, int outSize) {
-    ra_label("%02dh%02dm%06.3lfs", raDeg, out, outSize);
+    ra_label("%02dh%02dm%06.3lfs", 3, raDeg, out, outSize);
 }
 
 void astrometric_decl_label(double declDeg, char* out, int outSize) {
-    dms_label("%+02.0lfd%02d'%05.2lf\"", declDeg, out, outSize);
+    dms_label("%+02.0lfd%02d'%05.2lf\"", 2, declDeg, out, outSize);
 }
 
 void plot_bright_stars(const BrightStarRecord* stars, const BrightStarMotion* motions, int count) {

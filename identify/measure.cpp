@@ -38,7 +38,7 @@ void sky_at(int x, int y, double* ra, double* decl) {
 // "%+02d\337%02d'%04.1lf\"" of an angle in degrees (sign kept below 1°), or
 // with signed = 0 "%02d\337%02d'%04.1lf\"".
 std::string degrees_text(double degrees, int width, int withSign = 1) {
-    const Sexagesimal s = sexagesimal_from(degrees);
+    const Sexagesimal s = sexagesimal_parts(degrees, 1);
     char whole[16];
     if (withSign)
         format_signed_whole(whole, sizeof whole, s, width);
@@ -83,7 +83,7 @@ Pointer wait_for_start() {
 }  // namespace
 
 void pointer_readout(double ra, double decl) {
-    const Sexagesimal h = sexagesimal_from(ra / 15.0);
+    const Sexagesimal h = ra_hours_parts(ra, 3);
     text_colour(2);
     text_goto(67, 7);
     text_printf("%02dh%02dm%06.3lfs", h.whole, h.minutes, h.seconds);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ui/control_panel.h"
 #include "ui/dos_files.h"
 
 const TableLimit kTableLimits[kTableLimitCount] = {
@@ -146,6 +147,22 @@ void split_line(const std::string& line, std::string* key, std::string* value) {
     }
 }
 
+// The chart centre and range as they mean: R.A. reduced into [0, 360),
+// Decl. clamped to [-90, 90], the half range into the control panel's
+// limits; -0 is 0. Other values stand as read.
+double bring_into_meaning(const double* field, const ChartSettings* s, double v) {
+    if (field == &s->centerRA) {
+        v = std::fmod(v, 360.0);
+        if (v < 0.0) v += 360.0;
+        if (v >= 360.0) v = 0.0;  // a tiny negative value rounds up to 360
+    } else if (field == &s->centerDecl) {
+        v = v < -90.0 ? -90.0 : (v > 90.0 ? 90.0 : v);
+    } else if (field == &s->halfRange) {
+        v = v < kSmallestHalfRange ? kSmallestHalfRange : (v > kLargestHalfRange ? kLargestHalfRange : v);
+    }
+    return v == 0.0 ? 0.0 : v;
+}
+
 void apply_setting(ChartSettings* s, const std::string& key, const std::string& value) {
     for (int i = 0; i < kCatalogDirCount; ++i) {
         if (same_text(key, kDirectoryKeys[i])) {
@@ -172,8 +189,9 @@ void apply_setting(ChartSettings* s, const std::string& key, const std::string& 
             if (value.empty()) return;
             // A value that overflows once scaled is as unreadable as one that
             // does not fit a double.
-            const double v = leading_decimal(value) * k.scale;
-            *k.field = std::isfinite(v) ? v : 0.0;
+            double v = leading_decimal(value) * k.scale;
+            if (!std::isfinite(v)) v = 0.0;
+            *k.field = bring_into_meaning(k.field, s, v);
             return;
         }
     }
@@ -249,8 +267,17 @@ const BytesPerObject kBytesPerObject[] = {
 void read_configuration() {
     DosFile f;
     if (!dos_open(&f, "zeda.ini", "r")) return;
-    std::string line, key, value;
+    std::string line, key, value, rest;
+    bool first = true;
     while (dos_read_line(&f, &line, kMaxLineChars)) {
+        // The rest of a line longer than a read is skipped, not taken for
+        // the next line.
+        if (line.empty() || line.back() != '\n')
+            while (dos_read_line(&f, &rest, kMaxLineChars) && rest.back() != '\n') {
+            }
+        // A UTF-8 byte-order mark before the first key is no part of it.
+        if (first && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
+        first = false;
         split_line(line, &key, &value);
         apply_setting(&g_settings, key, value);
     }

@@ -96,28 +96,64 @@ void pull_down_invert(int x, int y, int widthChars, int i) {
     mem_release(r.bytes);
 }
 
-int pull_down_track(int x, int y, int widthChars, int n) {
+namespace {
+
+// The right button closes a pull-down only with a press that begins while
+// it is open: a button still held from the click that opened it must be
+// let go first.
+struct RightPress {
+    bool armed = false;
+    bool cancelled = false;
+};
+
+// One pass of tracking: 1 .. n for an item chosen with the left button, 0
+// when the pointer leaves the menu or the right button closes it (cancelled
+// set). A pointer on the border line between two items (or on the menu's
+// top or bottom line) highlights nothing, and a left press there chooses
+// nothing.
+int track_items(int x, int y, int widthChars, int n, RightPress* rightPress) {
     int current = 0;
     for (;;) {
         int left, right, px, py;
         mouse_read(&left, &right, &px, &py);
+        if (!right) {
+            rightPress->armed = true;
+        } else if (rightPress->armed) {
+            if (current) pull_down_invert(x, y, widthChars, current);
+            rightPress->cancelled = true;
+            return 0;
+        }
         if (px < x || px > x + 8 * widthChars || py < y || py > y + 16 * n) {
             if (current) pull_down_invert(x, y, widthChars, current);
             return 0;
         }
-        for (int i = 1; i <= n; ++i) {
-            if (i != current && y + 16 * (i - 1) < py && py < y + 16 * i) {
-                if (current) pull_down_invert(x, y, widthChars, current);
-                pull_down_invert(x, y, widthChars, i);
-                current = i;
-            }
-            mouse_read(&left, &right, &px, &py);
-            if (left) {
-                if (current) pull_down_invert(x, y, widthChars, current);
-                return current;
-            }
+        int item = 0;
+        for (int i = 1; i <= n; ++i)
+            if (y + 16 * (i - 1) < py && py < y + 16 * i) item = i;
+        if (item != current) {
+            if (current) pull_down_invert(x, y, widthChars, current);
+            if (item) pull_down_invert(x, y, widthChars, item);
+            current = item;
+        }
+        if (left && current) {
+            pull_down_invert(x, y, widthChars, current);
+            return current;
         }
     }
+}
+
+bool right_button_down() {
+    int left, right, px, py;
+    mouse_read(&left, &right, &px, &py);
+    return right != 0;
+}
+
+}  // namespace
+
+int pull_down_track(int x, int y, int widthChars, int n) {
+    RightPress rightPress;
+    rightPress.armed = !right_button_down();
+    return track_items(x, y, widthChars, n, &rightPress);
 }
 
 int16_t pull_down(int x, int y, int widthChars, int n, const char* const* strings, int saveBackground) {
@@ -127,12 +163,12 @@ int16_t pull_down(int x, int y, int widthChars, int n, const char* const* string
         if (!save_rect(&saved, x - 7, y - 23, x + 8 * widthChars + 7, y + 16 * n + 7)) return -1;
         pull_down_draw(x, y, widthChars, n, strings);
     }
+    RightPress rightPress;
+    rightPress.armed = !right_button_down();
     int result;
     for (;;) {
-        result = pull_down_track(x, y, widthChars, n);
-        int left, right, px, py;
-        mouse_read(&left, &right, &px, &py);
-        if (result != 0 || right) break;
+        result = track_items(x, y, widthChars, n, &rightPress);
+        if (result != 0 || rightPress.cancelled) break;
     }
     if (saveBackground) restore_rect(&saved);
     return static_cast<int16_t>(result);

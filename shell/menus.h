@@ -15,7 +15,11 @@ int menu_bar_choose();
 
 // strings[0] is the title, strings[1..n] the items; (x, y) is the top-left
 // corner of the first item. Returns 1..n for the chosen item, 0 for none,
-// -1 when the background could not be saved.
+// -1 when the background could not be saved. The border line between two
+// items highlights neither and a left press there chooses nothing; a right
+// press that begins while the menu is open closes it with no choice,
+// wherever the pointer is (a right button held from before it opened counts
+// only once it has been let go).
 int16_t pull_down(int x, int y, int widthChars, int n, const char* const* strings, int saveBackground);
 void pull_down_draw(int x, int y, int widthChars, int n, const char* const* strings);
 int pull_down_track(int x, int y, int widthChars, int n);

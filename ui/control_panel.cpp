@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
+#include "astro/sexagesimal.h"
 #include "shell/chart_settings.h"
 #include "ui/dialogs.h"
 #include "ui/input.h"
@@ -56,8 +58,6 @@ constexpr double kDeclSteps[] = {100.0, 10.0, 1.0, 0.5, 1.0 / 6, 1.0 / 60,
 constexpr int kDateCells = static_cast<int>(sizeof kDateSteps / sizeof kDateSteps[0]);
 constexpr int kSexagesimalCells = static_cast<int>(sizeof kRaSteps / sizeof kRaSteps[0]);
 
-constexpr double kSmallestHalfRange = 0.00000001;
-constexpr double kLargestHalfRange = 180.0;
 
 std::string printf_string(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string printf_string(const char* format, ...) {
@@ -75,41 +75,6 @@ std::string printf_string(const char* format, ...) {
     }
     va_end(again);
     return out;
-}
-
-// The integer part of v, saturated to the int range (a value read from
-// zeda.ini may be anything).
-int whole_part(double v) {
-    if (std::isnan(v)) return 0;
-    if (v >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (v <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
-}
-
-struct Split {
-    int whole, minutes;
-    double seconds;
-};
-
-// Whole units, minutes and seconds of v >= 0, with the carries only when
-// asked (the negative declination prints its parts without them).
-Split split_sexagesimal(double v, bool carry) {
-    Split s;
-    s.whole = whole_part(v);
-    const double minutes = (v - s.whole) * 60.0;
-    s.minutes = whole_part(minutes);
-    s.seconds = (minutes - s.minutes) * 60.0;
-    if (carry) {
-        if (s.seconds > 59.99) {
-            s.seconds = 0.0;
-            ++s.minutes;
-        }
-        if (s.minutes > 59) {
-            s.minutes = 0;
-            if (s.whole < std::numeric_limits<int>::max()) ++s.whole;
-        }
-    }
-    return s;
 }
 
 // Cell index of pointer x in a field whose character 0 starts at x0.
@@ -147,21 +112,18 @@ std::string date_field_text(JulianDay chartJD) {
 }
 
 std::string ra_field_text(double raDeg) {
-    const Split s = split_sexagesimal(raDeg / 15.0, true);
+    const Sexagesimal s = ra_hours_parts(raDeg, 2);
     return printf_string("%02dh%02dm%05.2lfs", s.whole, s.minutes, s.seconds);
 }
 
 std::string decl_field_text(double declDeg) {
-    if (declDeg < 0) {
-        const Split s = split_sexagesimal(-declDeg, false);
-        return printf_string("-%02d\337%02d'%04.1lf\"", s.whole, s.minutes, s.seconds);
-    }
-    const Split s = split_sexagesimal(declDeg, true);
-    return printf_string("+%02d\337%02d'%04.1lf\"", s.whole, s.minutes, s.seconds);
+    const Sexagesimal s = sexagesimal_parts(declDeg, 1);
+    return printf_string("%c%02d\337%02d'%04.1lf\"", s.negative ? '-' : '+', std::abs(s.whole), s.minutes,
+                         s.seconds);
 }
 
 std::string range_field_text(double halfRangeDeg) {
-    const Split s = split_sexagesimal(halfRangeDeg * 2.0, true);
+    const Sexagesimal s = sexagesimal_parts(halfRangeDeg * 2.0, 1);
     return printf_string("%02d\337%02d'%04.1lf\" ", s.whole, s.minutes, s.seconds);
 }
 
@@ -278,17 +240,55 @@ void control_panel_draw() {
     button_draw_raised(248, 264, "Cancel");
 }
 
+namespace {
+
+// Set when a pass ends on a magnitude or Zoom step; the panel is then drawn
+// again at once and the next pass begins with the button maybe still down.
+bool g_steppedAndReturned = false;
+
+int16_t stepped_and_returned() {
+    g_steppedAndReturned = true;
+    return 1;
+}
+
+// A button still held from the step that ended the last pass repeats only
+// after the 200 ms pause of the value rows (the redraw's click makes the
+// 250 ms pace); a release ends the pause, so a click steps once.
+long centiseconds_of_day() {
+    HostClock c{};
+    clock_read_utc(&c);
+    return ((c.hour * 60L + c.minute) * 60L + c.second) * 100L + c.hundredths;
+}
+
+void hold_after_step() {
+    if (!g_steppedAndReturned) return;
+    g_steppedAndReturned = false;
+    // Timed on the clock: a poll of the mouse may itself take a frame.
+    const long start = centiseconds_of_day();
+    for (;;) {
+        int left = 0, right = 0, x = 0, y = 0;
+        mouse_read(&left, &right, &x, &y);
+        if (!left && !right) return;
+        const long waited = (centiseconds_of_day() - start + 8640000L) % 8640000L;
+        if (waited >= 20) return;
+        delay_ms(10);
+    }
+}
+
+}  // namespace
+
 int16_t control_panel_run() {
+    hold_after_step();
     for (;;) {
         int left = 0, right = 0, x = 0, y = 0;
         mouse_read(&left, &right, &x, &y);  // this position serves the whole pass
 
         if (right) {
-            if (step_magnitude_field(x, y, -1)) return 1;
+            if (step_magnitude_field(x, y, -1)) return stepped_and_returned();
             if (inside_panel_button(kZoomButton, x, y)) {
                 button_draw_pressed(kPanelButtonX, kPanelButtons[kZoomButton].top, kPanelButtons[kZoomButton].label);
                 g_settings.halfRange *= 1.2;
-                return 1;
+                return stepped_and_returned();
             }
             if (x >= 448 && 16 < y && y < 88) {
                 step_field_row(x, y, -1);
@@ -300,7 +300,7 @@ int16_t control_panel_run() {
         mouse_read(&left, &right, &ignoredX, &ignoredY);
 
         if (left) {
-            if (step_magnitude_field(x, y, +1)) return 1;
+            if (step_magnitude_field(x, y, +1)) return stepped_and_returned();
             if (x >= 400 && 16 < y && y < 88) {
                 step_field_row(x, y, +1);
                 commit_position();
@@ -312,7 +312,7 @@ int16_t control_panel_run() {
             if (b == kZoomButton) {
                 button_draw_pressed(kPanelButtonX, kPanelButtons[b].top, kPanelButtons[b].label);
                 g_settings.halfRange *= 0.8;
-                return 1;
+                return stepped_and_returned();
             }
             if (b >= 0) {
                 // " Star " opens without showing pressed; "SysCon" stays

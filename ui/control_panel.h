@@ -31,11 +31,16 @@ extern const PanelButton kPanelButtons[kPanelButtonCount];
 // Index into kPanelButtons of the button under (x, y), or -1.
 int panel_button_at(int x, int y);
 
+// The bounds of halfRange (degrees) the range field keeps; zeda.ini values
+// are brought into them as they are read.
+constexpr double kSmallestHalfRange = 0.00000001;
+constexpr double kLargestHalfRange = 180.0;
+
 // The texts the fields show (no "Date:" prefix). The date is the JST of a
-// chart JulianDay; R.A. in degrees is shown in hours; the range text is that
-// of 2 x halfRange and ends with a blank. Seconds above 59.99 become 0 with
-// a carry into the minutes, minutes into the whole unit; a negative
-// declination shows absolute values and carries nothing.
+// chart JulianDay; R.A. in degrees is shown in hours (24h as 0h); the range
+// text is that of 2 x halfRange and ends with a blank. Seconds that would
+// print as 60 become 0 with a carry into the minutes, minutes into the whole
+// unit, for both signs (astro/sexagesimal.h).
 std::string date_field_text(JulianDay chartJD);
 std::string ra_field_text(double raDeg);
 std::string decl_field_text(double declDeg);
@@ -77,5 +82,8 @@ void restore_position();
 // The help box with " O K  " and "Cancel"; the caller hides the pointer.
 void control_panel_draw();
 // Polls the mouse until the user asks for something: 0 Cancel, 1 a setting
-// changed (the caller redraws the panel screen and calls again), 2 OK.
+// changed (the caller redraws the panel screen and calls again), 2 OK. After
+// a magnitude or Zoom step a button still held repeats that step only after
+// a 200 ms pause (the redraw's click makes the 250 ms pace of the value
+// rows); let go sooner, the click has stepped once.
 int16_t control_panel_run();

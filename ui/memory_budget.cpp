@@ -2,6 +2,7 @@
 #include "ui/memory_budget.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -24,14 +25,24 @@ void ensure_ready() {
     char* end = nullptr;
     errno = 0;
     const long v = std::strtol(env, &end, 10);
-    if (errno == 0 && end && *end == '\0' && v > 0) g_memory.budget = v;
+    const bool whole = end && end != env && *end == '\0' && env[0] != '-' && env[0] != '+' && env[0] != ' ';
+    if (whole && (errno == ERANGE || v > kMaxMemoryBudget)) {
+        std::fprintf(stderr, "ZEDA_MEMORY %s is above %ld bytes; %ld taken\n", env, kMaxMemoryBudget,
+                     kMaxMemoryBudget);
+        g_memory.budget = kMaxMemoryBudget;
+    } else if (whole && errno == 0 && v > 0) {
+        g_memory.budget = v;
+    } else {
+        std::fprintf(stderr, "ZEDA_MEMORY '%s' is not a number of bytes; the default %ld taken\n", env,
+                     kDefaultMemoryBudget);
+    }
 }
 
 }  // namespace
 
 void mem_set_budget(long bytes) {
     g_memory.ready = true;
-    g_memory.budget = bytes > 0 ? bytes : 0;
+    g_memory.budget = bytes > 0 ? (bytes < kMaxMemoryBudget ? bytes : kMaxMemoryBudget) : 0;
 }
 
 long mem_budget() {

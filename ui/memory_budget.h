@@ -7,7 +7,12 @@
 // Default budget: what a 640 KiB machine had left with DOS, drivers and the
 // program loaded. ZEDA_MEMORY overrides it (zeda-batch: --memory).
 constexpr long kDefaultMemoryBudget = 420000;
+// The largest budget: the free-memory figures are signed 32-bit.
+constexpr long kMaxMemoryBudget = 2147483647;
 
+// A ZEDA_MEMORY that is no whole number of bytes from 1 up is said on the
+// error stream and the default taken; one above kMaxMemoryBudget is said and
+// clamped to it. mem_set_budget clamps into 0 .. kMaxMemoryBudget.
 void mem_set_budget(long bytes);
 long mem_budget();
 long mem_largest_free_block();

@@ -122,6 +122,8 @@ int main(int argc, char** argv) {
             haveClock = 1;
         } else {
             if (!parse_bytes(value, &memory)) refuse("--memory wants a number of bytes, got '" + value + "'");
+            if (memory > kMaxMemoryBudget)
+                refuse("--memory wants at most " + std::to_string(kMaxMemoryBudget) + " bytes, got " + value);
             haveMemory = 1;
         }
     }

@@ -338,21 +338,36 @@ TEST_F(CatalogueToChart, SwitchOffGivesTheSamePlaceOnAnyDateButReportsMotion) {
     EXPECT_GT(std::fabs(pmDec), 1000.0);
 }
 
-TEST_F(CatalogueToChart, OrigAndDateWriteNothing) {
-    for (int16_t eq : {static_cast<int16_t>(kEquinoxOrig), static_cast<int16_t>(kEquinoxDate)}) {
-        g_settings.equinox = eq;
-        g_settings.applyProperMotion = 1;
-        double ra = 1.5, dec = 2.5, pmRa = 3.5, pmDec = 4.5;
-        EXPECT_EQ(catalogue_to_chart_j2000(2460000.5, 10.0, 20.0, 1.0, 1.0, &ra, &dec, &pmRa,
-                                           &pmDec),
-                  0);
-        EXPECT_EQ(catalogue_to_chart_b1950(2460000.5, 10.0, 20.0, 1.0, 1.0, &ra, &dec, &pmRa,
-                                           &pmDec),
-                  0);
-        EXPECT_EQ(ra, 1.5);
-        EXPECT_EQ(dec, 2.5);
-        EXPECT_EQ(pmRa, 3.5);
-        EXPECT_EQ(pmDec, 4.5);
+// "Orig." gives the "1950" place and "Date" the "2000" place precessed to
+// the chart date, for catalogues on either system.
+TEST_F(CatalogueToChart, OrigIsB1950AndDateIsPrecessedJ2000) {
+    const double jd = 2460000.5;
+    for (int pm = 0; pm < 2; ++pm) {
+        g_settings.applyProperMotion = static_cast<int16_t>(pm);
+        for (int system = 0; system < 2; ++system) {
+            auto run = [&](int16_t eq, double* ra, double* dec, double* pmRa, double* pmDec) {
+                g_settings.equinox = eq;
+                return system == 0 ? catalogue_to_chart_j2000(jd, 10.0, 20.0, 1.0, 1.0, ra, dec, pmRa, pmDec)
+                                   : catalogue_to_chart_b1950(jd, 10.0, 20.0, 1.0, 1.0, ra, dec, pmRa, pmDec);
+            };
+            double ra1 = 0, dec1 = 0, pa1 = 0, pd1 = 0, ra2 = 0, dec2 = 0, pa2 = 0, pd2 = 0;
+            ASSERT_EQ(run(kEquinox1950, &ra1, &dec1, &pa1, &pd1), 1);
+            ASSERT_EQ(run(kEquinoxOrig, &ra2, &dec2, &pa2, &pd2), 1);
+            EXPECT_EQ(ra1, ra2);
+            EXPECT_EQ(dec1, dec2);
+            EXPECT_EQ(pa1, pa2);
+            EXPECT_EQ(pd1, pd2);
+            ASSERT_EQ(run(kEquinox2000, &ra1, &dec1, &pa1, &pd1), 1);
+            ASSERT_EQ(run(kEquinoxDate, &ra2, &dec2, &pa2, &pd2), 1);
+            const Vec3 u = unit_vector(ra1 * kRadPerDeg, dec1 * kRadPerDeg);
+            const Vec3 v = precession_rotate(kJdJ2000, jd, u.x, u.y, u.z);
+            double ra3 = 0, dec3 = 0;
+            vector_to_spherical(v.x, v.y, v.z, &ra3, &dec3);
+            EXPECT_NEAR(ra2, ra3 * kDegPerRad, 1e-9) << system << pm;
+            EXPECT_NEAR(dec2, dec3 * kDegPerRad, 1e-9) << system << pm;
+            EXPECT_GT(std::fabs(ra2 - ra1), 0.1);  // 23 years of precession
+            EXPECT_EQ(pa1, pa2);
+        }
     }
 }
 

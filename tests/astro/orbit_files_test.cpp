@@ -613,6 +613,20 @@ TEST_F(OrbitReaders, IdentificationListWindowAndMarks) {
     EXPECT_EQ(marks, drawn_anywhere());
     EXPECT_EQ(text_row(16).substr(59, 10), "COMET    3");
 
+    // A window about 0h keeps both sides of it.
+    chart(0.5, 22.0, 1.0);
+    set_orbit_decl_band();
+    write_file(dir_ + "/COMET.ID",
+               list_head("x\n") + comet_id_line("Before0h", "23", "59", "00.0", "+22", "00", "00.0", " 9.0") +
+                   comet_id_line("After0h", "00", "03", "00.0", "+22", "00", "00.0", " 9.0") +
+                   comet_id_line("Far", "23", "50", "00.0", "+22", "00", "00.0", " 9.0"));
+    ASSERT_EQ(read_comet_id_file(dir_ + "/COMET.ID", records.data(), 10), 2);
+    EXPECT_STREQ(records[0].name, "Before0h  ");
+    EXPECT_STREQ(records[1].name, "After0h   ");
+    write_file(dir_ + "/COMET.ID", file);
+    chart(82.5, 22.0, 5.0);
+    set_orbit_decl_band();
+
     // The all-sky view takes every line.
     g_settings.allSkyView = 1;
     EXPECT_EQ(read_comet_id_file(dir_ + "/COMET.ID", records.data(), 10), 7);
@@ -653,6 +667,26 @@ TEST_F(OrbitReaders, MinorPlanetIdentificationColumns) {
     EXPECT_STREQ(u[0].name, "AB12C");
     EXPECT_EQ(u[0].mag, 167);
     EXPECT_FLOAT_EQ(u[0].dec, 22.0f);
+
+    // The sign of the Decl. wherever it stands in [18, 3).
+    chart(82.5, 0.0, 5.0);
+    set_orbit_decl_band();
+    const struct {
+        const char* degrees;
+        float dec;
+    } signs[] = {{"-05", -5.5f}, {" -5", -5.5f}, {"- 5", -5.5f}, {"-00", -0.5f}, {" +5", 5.5f}, {"  5", 5.5f}};
+    for (const auto& c : signs) {
+        write_file(dir_ + "/UNMP.ID", list_head("x\n") + Columns(52)
+                                                              .at(0, "AB12C")
+                                                              .at(6, "05")
+                                                              .at(9, "30")
+                                                              .at(18, c.degrees)
+                                                              .at(22, "30")
+                                                              .at(30, "16.75")
+                                                              .line());
+        ASSERT_EQ(read_unmp_id_file(dir_ + "/UNMP.ID", u.data(), 4), 1) << c.degrees;
+        EXPECT_FLOAT_EQ(u[0].dec, c.dec) << c.degrees;
+    }
 }
 
 std::string eph_line(const char* date, const char* h, const char* m, const char* s, const char* d, const char* dm,
@@ -688,9 +722,9 @@ TEST_F(OrbitReaders, EphemerisListsKeepEveryLine) {
     EXPECT_EQ(e[0].mag, -12);
     EXPECT_FLOAT_EQ(e[1].dec, static_cast<float>(5 + 15 / 60.0 + 36 / 3600.0));
     EXPECT_EQ(e[1].mag, 145);
-    // The sign is taken from the first character of the degrees only: " -5"
-    // with 30' reads -5 + 0.5.
-    EXPECT_FLOAT_EQ(e[2].dec, -4.5f);
+    // The sign counts wherever it stands in the degrees: " -5" with 30' is
+    // -5.5, as "-05" would be.
+    EXPECT_FLOAT_EQ(e[2].dec, -5.5f);
     EXPECT_EQ(e[2].mag, 99);
     EXPECT_TRUE(drawn_anywhere().empty());  // their drawing is the plotter's
     EXPECT_EQ(read_unmp_eph_file(dir_ + "/MPLA.EPH", e.data(), 2), 2);

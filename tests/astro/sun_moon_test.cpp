@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <iterator>
 
 #include "astro/coordinates.h"
 #include "astro/orbits.h"
@@ -28,10 +30,13 @@ struct MoonTopoRow {
 };
 
 #include "tests/astro/sun_moon_reference.inc"
+#include "tests/astro/moon_dense_reference.inc"
 
 const SunRow kSunRows[] = {SUN_REFERENCE_ROWS};
 const MoonRow kMoonRows[] = {MOON_REFERENCE_ROWS};
 const MoonTopoRow kMoonTopoRows[] = {MOON_TOPOCENTRIC_ROWS};
+const MoonRow kMoonDenseRows[] = {MOON_DENSE_ROWS};
+const MoonTopoRow kMoonDenseTopoRows[] = {MOON_DENSE_TOPOCENTRIC_ROWS};
 
 double wrap180(double d) {
     d = std::fmod(d, 360.0);
@@ -143,8 +148,8 @@ TEST(PrecessDateToB1950, IdentityAtB1950AndAgreesWithRotation) {
 // against ERFA's moon98, which it was fitted to), its secular terms are those
 // of the classical series (which drift by 0.003 degree by 2100), and PyEphem
 // differs from moon98 by up to about 10": longitude and latitude are held to
-// 0.01 degree (measured: 0.005 and 0.003), inside the 0.02 degree the charts
-// need.
+// 0.01 degree (measured at these dates: 0.005 and 0.003; densely 0.0076 and
+// 0.0044), inside the 0.02 degree the charts need.
 TEST(MoonEcliptic, AgainstPyEphem1900To2100) {
     double worstLon = 0.0, worstLat = 0.0, worstPar = 0.0;
     for (const MoonRow& row : kMoonRows) {
@@ -174,7 +179,7 @@ TEST(MoonEcliptic, AgainstPyEphem1900To2100) {
 // rotation turns the observer's offset, which moves the place by that angle
 // times the parallax (0.005 degree today, 0.014 degree with PyEphem's 225 s
 // for 2100); the nutation step leaves the obliquity part (up to 9"). 0.025
-// degree (measured: 0.016).
+// degree (measured at these dates: 0.016; densely 0.022).
 TEST(MoonForDisplay, TopocentricB1950AgainstPyEphem) {
     double worst = 0.0;
     for (const MoonTopoRow& row : kMoonTopoRows) {
@@ -325,4 +330,35 @@ TEST(NutationCorrection, UndoesNutationOfDate) {
             EXPECT_LT(separation_deg(ra2, dec2, d[0], d[1]), 2.0 * kArcsec) << "jd " << jd;
         }
     }
+}
+
+// The accuracy table of docs/zeda-calc.md, sampled densely: 1500 dates of
+// 1900-2100 geocentric and 1500 topocentric (three sites in turn, PyEphem's
+// Delta T). The bounds are the table's, which come from 80 000 dates of the
+// same script (MOON_DENSE_COUNT=80000): 0.0076, 0.0044, 0.0016 and 0.022
+// degree at worst.
+TEST(MoonDense, WithinTheDocumentedBounds) {
+    double worstLon = 0.0, worstLat = 0.0, worstPar = 0.0, worstTopo = 0.0;
+    for (const MoonRow& row : kMoonDenseRows) {
+        double l, b, p;
+        moon_ecliptic(row.jd, &l, &b, &p);
+        worstLon = std::max(worstLon, std::fabs(wrap180(l * kRad - row.lon)));
+        worstLat = std::max(worstLat, std::fabs(b * kRad - row.lat));
+        worstPar = std::max(worstPar, std::fabs(p * kRad - row.parallax));
+    }
+    for (const MoonTopoRow& row : kMoonDenseTopoRows) {
+        ObserverSite site;
+        site.longitude = row.lonE / kRad;
+        site.latitude = row.lat / kRad;
+        site.height = row.height;
+        double ra, dec, sigma;
+        moon_for_display(row.jd, site, &ra, &dec, &sigma);
+        worstTopo = std::max(worstTopo, separation_deg(ra, dec, row.ra1950 / kRad, row.dec1950 / kRad));
+    }
+    std::printf("Moon, %zu dates: longitude %.5f, latitude %.5f, parallax %.5f, topocentric %.5f degree\n",
+                std::size(kMoonDenseRows), worstLon, worstLat, worstPar, worstTopo);
+    EXPECT_LE(worstLon, 0.008);
+    EXPECT_LE(worstLat, 0.005);
+    EXPECT_LE(worstPar, 0.0017);
+    EXPECT_LE(worstTopo, 0.023);
 }

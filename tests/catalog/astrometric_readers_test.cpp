@@ -149,7 +149,8 @@ TEST_F(AstrometricReaders, PpmEquinoxAndProperMotion) {
         equator_chart();
         ASSERT_EQ(read(read_ppm), 1) << c.what;
         double outRa = ra, outDec = dec, outPmRa = 15.0, outPmDec = 100.0;
-        const bool moved = c.equinox == kEquinox1950 || (c.pm && c.equinox == kEquinox2000);
+        // A J2000 catalogue stays as read only for "2000" without motion.
+        const bool moved = c.equinox != kEquinox2000 || c.pm;
         if (moved) catalogue_to_chart_j2000(century, ra, dec, 15.0, 100.0, &outRa, &outDec, &outPmRa, &outPmDec);
         EXPECT_EQ(plot_[0].ra, static_cast<uint32_t>(outRa * 1e7)) << c.what;
         EXPECT_EQ(plot_[0].dec, static_cast<int32_t>(outDec * 1e7)) << c.what;

@@ -3,12 +3,14 @@
 // motion, ESC, the capacity and the missing file.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "astro/coordinates.h"
 #include "catalog/bright_star_reader.h"
 #include "catalog/reading_panel.h"
 #include "catalog/spectral.h"
+#include "chart/plotters.h"
 #include "catalog_fixture.h"
 
 namespace {
@@ -116,15 +118,15 @@ TEST_F(BrightStarReader, NothingDrawnInTheAllSkyAndPlanetariumViews) {
 
 TEST_F(BrightStarReader, ChartEquinox) {
     // (83, 22) J2000.0 is (3289.92, 1317.86) in 1/40 degree and arc minutes at
-    // B1950.0 (ERFA, eraPmat76); +0.5 and truncation give 3290 and 1318.
-    // Southern stars show the truncation toward zero: -1320 becomes -1319
-    // even when the rotation is the identity.
+    // B1950.0 (ERFA, eraPmat76), rounded to 3290 and 1318; (83, -22) is
+    // (3298.85, -1322.11), rounded to the nearest -1322 as a northern star
+    // would be. The identity rotation keeps -1320.
     write({{3320, 1320, 60, 42, 0, 0}, {3320, -1320, 60, 42, 0, 0}});
     const struct { int16_t equinox; double jd; int ra, dec, southDec; } cases[] = {
         {kEquinox2000, 2469807.5, 3320, 1320, -1320},
-        {kEquinox1950, 2469807.5, 3290, 1318, -1321},
-        {kEquinoxOrig, 2469807.5, 3290, 1318, -1321},
-        {kEquinoxDate, kJdJ2000, 3320, 1320, -1319},
+        {kEquinox1950, 2469807.5, 3290, 1318, -1322},
+        {kEquinoxOrig, 2469807.5, 3290, 1318, -1322},
+        {kEquinoxDate, kJdJ2000, 3320, 1320, -1320},
     };
     for (const auto& c : cases) {
         g_settings.equinox = c.equinox;
@@ -144,11 +146,11 @@ TEST_F(BrightStarReader, ChartEquinox) {
 
 TEST_F(BrightStarReader, ProperMotionSwitch) {
     // 1000 years after J2000.0: T = 1/60. 960 mas/yr gives 960 / 60 x 10 / 15
-    // = 10.67 units of R.A. -> 11; -640 mas/yr gives -10.67 arc minutes -> -10.
+    // = 10.67 units of R.A. -> 11; -640 mas/yr gives -10.67 arc minutes -> -11.
     write({{3320, 1320, 60, 42, 960, -640}});
     const struct { int16_t on; double jd; int ra, dec; } cases[] = {
         {0, kJdJ2000 + 365242.5, 3320, 1320},
-        {1, kJdJ2000 + 365242.5, 3331, 1310},
+        {1, kJdJ2000 + 365242.5, 3331, 1309},
         {1, kJdJ2000, 3320, 1320},
     };
     for (const auto& c : cases) {
@@ -201,6 +203,76 @@ TEST_F(BrightStarReader, MissingFileIsReported) {
     EXPECT_EQ(text_row(24).substr(0, message.size()), message);
     EXPECT_EQ(text_row(25).substr(0, 15), " Push any key!!");
     EXPECT_FALSE(key_hit());
+}
+
+// A field across 0h draws the stars on both sides, as read and as redrawn
+// from the tables (the fast Simple path above a half range of 5).
+TEST_F(BrightStarReader, AFieldAcrossRaZeroDrawsBothSides) {
+    const std::vector<Star> list = {{14398, 0, 68, 40, 0, 0}, {0, 30, 68, 40, 0, 0}, {30, -30, 68, 40, 0, 0},
+                                    {14370, 20, 68, 40, 0, 0}};
+    write(list);
+    for (double halfRange : {1.5, 6.0}) {
+        for (double centre : {0.5, 359.5}) {
+            gfx_clear_device();
+            chart(centre, 0.0, halfRange, 80);
+            ASSERT_EQ(read(), 4);
+            for (int pass = 0; pass < 2; ++pass) {
+                for (const Star& st : list) {
+                    int16_t x, y;
+                    screen_of(st.ra, st.dec, &x, &y);
+                    ASSERT_TRUE(x > 0 && x < 399 && y > 0 && y < 399) << centre << " " << st.ra;
+                    // The fast path may place a star a pixel from sky_to_screen.
+                    int lit = 0;
+                    for (int dx = -1; dx <= 1; ++dx)
+                        for (int dy = -1; dy <= 1; ++dy) lit += pixel(x + dx, y + dy) == 15;
+                    EXPECT_GT(lit, 0) << "pass " << pass << " centre " << centre << " half " << halfRange
+                                               << " ra " << st.ra;
+                }
+                gfx_clear_device();
+                plot_bright_stars(stars_.data(), motions_.data(), 4);
+            }
+        }
+    }
+}
+
+// At 6h +60 with a range of 40 the top corners of Ortho, Radial and Para
+// lie far outside an R.A. half-width taken at the centre's declination.
+TEST_F(BrightStarReader, HighDeclinationCornersAreRead) {
+    for (int16_t type : {kMapOrtho, kMapRadial, kMapPara}) {
+        chart(90.0, 60.0, 20.0, 80);
+        g_settings.mapType = type;
+        // A star in each top corner, found by projecting a grid of the sky;
+        // both lie more than the centre's half-width (20 / cos 60 x 1.2 + 1
+        // = 49 degrees) from 6h.
+        std::vector<Star> list;
+        for (int side = 0; side < 2; ++side) {
+            bool found = false;
+            for (int ra = 0; ra < 14400 && !found; ra += 10)
+                for (int dec = 3300; dec < 5400 && !found; dec += 10) {
+                    int16_t x, y;
+                    screen_of(ra, dec, &x, &y);
+                    const bool corner = y > 4 && y < 30 && (side == 0 ? (x > 4 && x < 30) : (x > 369 && x < 395));
+                    if (!corner) continue;
+                    EXPECT_GT(std::abs(ra / 40.0 - 90.0), 49.0) << type;
+                    list.push_back({ra, dec, 68, 40, 0, 0});
+                    found = true;
+                }
+            ASSERT_TRUE(found) << type << " side " << side;
+        }
+        write(list);
+        gfx_clear_device();
+        ASSERT_EQ(read(), 2);
+        for (const Star& st : list) {
+            int16_t x, y;
+            screen_of(st.ra, st.dec, &x, &y);
+            ASSERT_TRUE(x > 0 && x < 399 && y > 0 && y < 399) << type << " " << st.ra;
+            EXPECT_EQ(pixel(x, y), 15) << "type " << type << " ra " << st.ra / 40.0 << " dec " << st.dec / 60.0;
+        }
+    }
+    // A field that holds the pole reads every R.A.
+    chart(0.0, 85.0, 10.0, 80);
+    EXPECT_EQ(g_settings.raMin, 0.0);
+    EXPECT_EQ(g_settings.raMax, 360.0);
 }
 
 }  // namespace

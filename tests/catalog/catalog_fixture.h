@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "chart/projection.h"
+#include "chart/star_atlas.h"
 #include "shell/chart_settings.h"
 #include "ui/host/headless.h"
 #include "ui/input.h"
@@ -84,7 +85,7 @@ protected:
     }
 
     // A Simple chart about (ra, dec) and the field bounds the atlas gives it
-    // (1.2 times the half range, plus a degree, clamped).
+    // (compute_field_bounds).
     static void chart(double ra, double dec, double halfRange, int limit10) {
         ChartSettings& s = g_settings;
         s.centerRA = ra;
@@ -93,17 +94,9 @@ protected:
         s.mapType = kMapSimple;
         s.limitingMag10 = static_cast<int16_t>(limit10);
         settings_derive_centre(&s);
+        s.wideChart = 0;
         set_chart_geometry(0);
-        const double c = std::cos(dec * 0.017453292519943295);
-        s.raMin = ra - halfRange / c * 1.2 - 1;
-        s.raMax = ra + halfRange / c * 1.2 + 1;
-        s.declMin = dec - halfRange * 1.2 - 1;
-        s.declMax = dec + halfRange * 1.2 + 1;
-        s.raWraps = s.raMin < 0 || s.raMax > 360;
-        if (s.raMin < 0) s.raMin = 0;
-        if (s.raMax > 360) s.raMax = 360;
-        if (s.declMax > 90) s.declMax = 90;
-        if (s.declMin < -90) s.declMin = -90;
+        compute_field_bounds(0);
     }
 
     static int pixel(int x, int y) { return gfx_get_pixel(x, y); }

@@ -659,11 +659,17 @@ TEST_F(NonstellarReaders, NearAPoleTheWholeFileIsFilteredByDeclination) {
     g_settings.mapType = kMapOrtho;
     settings_derive_centre(&g_settings);
     set_chart_geometry(0);
-    const double ra = g_settings.raMin - 2.0, dec = 78.5;
+    // The object of smallest R.A. that the chart shows at Decl. 78.5: the one
+    // a positioning on the field's R.A. bounds would lose first.
+    const double dec = 78.5;
+    double ra = g_settings.centerRA - 90.0;
     double chartRa = 0, chartDec = 0;
-    precess_from_b1950(ra, dec, &chartRa, &chartDec);
     int16_t x = 0, y = 0;
-    sky_to_screen(chartRa, chartDec, &x, &y);
+    for (; ra < g_settings.centerRA; ra += 0.05) {
+        precess_from_b1950(ra, dec, &chartRa, &chartDec);
+        sky_to_screen(chartRa, chartDec, &x, &y);
+        if (x >= 1 && x <= 399 && y >= 1 && y <= 398) break;
+    }
     ASSERT_TRUE(x >= 1 && x <= 399 && y >= 1 && y <= 398) << x << "," << y;
     const int sec = static_cast<int>(ra * 240.0);
     std::string bytes;

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstdio>
 #include <string>
 
 #include "astro/orbit_lines.h"
+#include "astro/orbit_readers.h"
+#include "astro/orbits.h"
 #include "astro/time.h"
 #include "shell/chart_settings.h"
 #include "tools/import/zeda_import.h"
@@ -41,18 +45,20 @@ TEST(OrbitImportRoundTrip, MinorPlanetLines) {
         MinorPlanetLine p;
         ASSERT_EQ(parse_minor_planet_line(line, kOrbitEquinox1950, &p), 1);
         EXPECT_EQ(minor_planet_number(p.number), n.numbered ? n.number : 0) << p.number;
-        EXPECT_EQ(p.name, "Mbabamwana      ") << "the writer keeps 10 characters of the name";
+        EXPECT_EQ(p.name, "Mbabamwanawaresa") << "the writer keeps the 16 characters of the field";
         EXPECT_DOUBLE_EQ(p.epoch, 2459800.5);
         EXPECT_DOUBLE_EQ(p.h, 16.1);
         EXPECT_DOUBLE_EQ(p.g, 0.25);
-        EXPECT_DOUBLE_EQ(p.meanAnomalyDeg, 300.0);
+        EXPECT_DOUBLE_EQ(p.meanAnomalyDeg, -60.0) << "M is written in (-180, 180]";
         EXPECT_NEAR(p.elements.argPerihelion * kDegPerRad, 200.12345, 1e-9);
         EXPECT_NEAR(p.elements.ascendingNode * kDegPerRad, 100.5, 1e-9);
         EXPECT_NEAR(p.elements.inclination * kDegPerRad, 5.25, 1e-9);
         EXPECT_DOUBLE_EQ(p.elements.eccentricity, 0.1234567);
         EXPECT_DOUBLE_EQ(p.elements.semiMajorAxis, 2.5);
-        // n is written with 8 decimals from k / a^1.5.
-        EXPECT_NEAR(p.elements.meanMotion, 0.01720209895 / (2.5 * std::sqrt(2.5)), 5e-9 * kRadPerDeg);
+        // n from k / a^1.5, with the 11 characters' 9 decimals.
+        EXPECT_NEAR(p.elements.meanMotion, 0.01720209895 / (2.5 * std::sqrt(2.5)), 5e-10 * kRadPerDeg);
+        EXPECT_NEAR(p.elements.perihelionTime, 2459800.5 + 60.0 / (0.01720209895 * kDegPerRad / (2.5 * std::sqrt(2.5))),
+                    1e-6);
         EXPECT_EQ(p.remark.substr(0, 40), "184314 Mbabamwanawaresa (2005 EO302), MB");
     }
 }
@@ -106,6 +112,87 @@ TEST(OrbitImportRoundTrip, CometLines) {
     ASSERT_EQ(parse_comet_line(comet_line(c), kOrbitEquinox1950, 0, &p), 1);
     EXPECT_DOUBLE_EQ(p.magnitude[0], 10.0);
     EXPECT_DOUBLE_EQ(p.magnitude[2], 15.0);
+}
+
+// Every minor planet of the real JPL file, as zeda-import writes it, is
+// placed within 2" of where its full-precision elements put it, at the
+// elements' epoch and up to 5 years either side, as seen from the default
+// site (with 5 decimals of M and 8 of n it was 25" off).
+// The source is the kstars-data tree zeda-import fetches
+// (ZEDA_KSTARS_DIR, else ~/.cache/zeda/kstars-data/tree/usr/share/kstars);
+// without it the test is skipped.
+TEST(OrbitImportRoundTrip, EveryRealMinorPlanetPlacedWithinTwoArcSeconds) {
+    const char* dirEnv = std::getenv("ZEDA_KSTARS_DIR");
+    const char* home = std::getenv("HOME");
+    const std::string dir = dirEnv ? dirEnv
+                                   : std::string(home ? home : "") + "/.cache/zeda/kstars-data/tree/usr/share/kstars";
+    const std::string path = dir + "/asteroids.dat";
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        std::fclose(f);
+    } else {
+        GTEST_SKIP() << "no " << path;
+    }
+    OrbitSource source;
+    std::string error;
+    ASSERT_EQ(read_asteroids_json(path, &source, &error), 1) << error;
+    ASSERT_GT(source.planets.size(), 1000u);
+
+    const ChartSettings saved = g_settings;
+    settings_reset(&g_settings);
+    g_settings.equinox = kEquinox2000;
+    double worst = 0.0;
+    std::string worstName;
+    int placed = 0, unfit = 0, longNames = 0;
+    for (const MinorPlanetEntry& e : source.planets) {
+        const std::string line = minor_planet_line(e);
+        if (line.empty()) {
+            ++unfit;
+            continue;
+        }
+        MinorPlanetLine p;
+        ASSERT_EQ(parse_minor_planet_line(line, kOrbitEquinox2000, &p), 1);
+        // The name keeps its 16 characters.
+        const std::string name = ascii_field(e.name, 16);
+        EXPECT_EQ(p.name.substr(0, name.size()), name);
+        longNames += e.name.size() > 10;
+
+        // The same elements at full precision.
+        OrbitElements full = p.elements;
+        const double n = 0.01720209895 * kDegPerRad / (e.aAU * std::sqrt(e.aAU));
+        full.eccentricity = e.e;
+        full.semiMajorAxis = e.aAU;
+        full.meanMotion = n * kRadPerDeg;
+        full.perihelionTime = e.epochJD - e.meanAnomalyDeg / n;
+        full.perihelionDistance = e.aAU * (1.0 - e.e);
+        double w = e.perihelionArgDeg * kRadPerDeg, node = e.nodeDeg * kRadPerDeg, incl = e.inclinationDeg * kRadPerDeg;
+        elements_2000_to_1950(w, node, incl, &w, &node, &incl);
+        full.argPerihelion = w;
+        full.ascendingNode = node;
+        full.inclination = incl;
+        orbit_vectors(w, node, incl, &full.p, &full.q);
+
+        for (double years : {-5.0, -2.5, 0.0, 2.5, 5.0}) {
+            const JulianDay jd = e.epochJD + years * 365.25;
+            double distance = 0.0;
+            const Vec3 sun = sun_from_site(jd, g_settings.site, &distance);
+            double ra1, dec1, r1, d1, ra2, dec2, r2, d2;
+            if (!orbit_sky_position(jd, full, sun, &ra1, &dec1, &r1, &d1)) continue;
+            ASSERT_EQ(orbit_sky_position(jd, p.elements, sun, &ra2, &dec2, &r2, &d2), 1) << e.fullName;
+            double sep = 0.0, pa = 0.0;
+            angular_distance_pa(ra1 * kRadPerDeg, dec1 * kRadPerDeg, ra2 * kRadPerDeg, dec2 * kRadPerDeg, &sep, &pa);
+            const double arcsec = sep * kDegPerRad * 3600.0;
+            if (arcsec > worst) {
+                worst = arcsec;
+                worstName = e.fullName + " at " + std::to_string(years) + " years";
+            }
+            ++placed;
+        }
+    }
+    g_settings = saved;
+    std::printf("%d places, %d objects unfit, %d names over 10 characters; worst %.4f\" (%s)\n", placed, unfit,
+                longNames, worst, worstName.c_str());
+    EXPECT_EQ(unfit, 0);
+    EXPECT_LT(worst, 2.0) << worstName;
 }
 
 }  // namespace

@@ -152,9 +152,14 @@ TEST_F(SkycatPositioning, NearAPoleTheFileIsReadFromItsStart) {
     g_settings.mapType = kMapOrtho;
     settings_derive_centre(&g_settings);
     set_chart_geometry(0);
-    const double ra = g_settings.raMin - 1.0;
+    // The star of smallest R.A. that the chart shows at Decl. 78.5: the one a
+    // positioning on the field's R.A. bounds would lose first.
+    double ra = g_settings.centerRA - 90.0;
     int16_t x = 0, y = 0;
-    sky_to_screen(ra, 78.5, &x, &y);
+    for (; ra < g_settings.centerRA; ra += 0.05) {
+        sky_to_screen(ra, 78.5, &x, &y);
+        if (x >= 1 && x <= 399 && y >= 1 && y <= 398) break;
+    }
     ASSERT_TRUE(x >= 1 && x <= 399 && y >= 1 && y <= 398) << x << "," << y;
     std::vector<Star> stars = sky();
     const long t = static_cast<long>(ra * 2400.0);

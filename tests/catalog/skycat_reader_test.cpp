@@ -10,6 +10,7 @@
 
 #include "astro/coordinates.h"
 #include "catalog/catalog_files.h"
+#include "catalog/catalog_precession.h"
 #include "catalog/reading_panel.h"
 #include "catalog/skycat_reader.h"
 #include "catalog/spectral.h"
@@ -143,13 +144,27 @@ TEST_F(SkycatReader, FromDeclination70OnlyTheDeclinationFilters) {
     }
 }
 
-TEST_F(SkycatReader, AFieldAtRaZeroKeepsTheFirstLines) {
+// A field across 0h reads both sides: the last lines of the file (R.A.
+// just below 24h) and its first lines.
+TEST_F(SkycatReader, AFieldAcrossRaZeroReadsBothSides) {
+    const struct {
+        double centre, halfRange;
+    } fields[] = {{0.5, 1.5}, {2.0, 5.0}, {359.5, 1.5}};
     std::vector<Line> lines;
-    for (int i = 0; i < 12; ++i) lines.push_back(make(5 + i, "+00", i, 0, 0, 0, 50, "A0"));
+    for (int i = 0; i < 6; ++i) lines.push_back(make(5 + i * 100, "+00", i, 0, 0, 0, 50, "A0"));  // 0h00m00.5s ..
+    lines.push_back(make(tenths(23, 59, 456), "+00", 10, 0, 0, 0, 68, "A0"));                        // 359.94 deg
+    lines.push_back(make(tenths(23, 58, 0), "-00", 10, 0, 0, 0, 60, "A0"));                          // 359.5 deg
     write(lines);
-    chart(2.0, 0.0, 5.0, 80);  // raMin clamps to 0
-    ASSERT_EQ(g_settings.raMin, 0.0);
-    EXPECT_EQ(read(), 12);
+    for (const auto& f : fields) {
+        chart(f.centre, 0.0, f.halfRange, 80);
+        ASSERT_EQ(g_settings.raWraps, 1) << f.centre;
+        ASSERT_GT(g_settings.raMin, g_settings.raMax) << f.centre;
+        records_.assign(64, SkycatRecord{});
+        ASSERT_EQ(read(), 8) << f.centre;
+        int farSide = 0;
+        for (int i = 0; i < 8; ++i) farSide += ra_of(records_[static_cast<size_t>(i)]) > 359.0;
+        EXPECT_EQ(farSide, 2) << f.centre;
+    }
 }
 
 TEST_F(SkycatReader, ChartEquinoxAndProperMotion) {
@@ -163,11 +178,8 @@ TEST_F(SkycatReader, ChartEquinoxAndProperMotion) {
         double tol;
     } cases[] = {
         {"2000", kEquinox2000, 0, century, 179.625, 1.25, 150, 100, 1e-7},
-        {"Orig.", kEquinoxOrig, 0, century, 179.625, 1.25, 150, 100, 1e-7},
-        {"Date", kEquinoxDate, 0, century, 179.625, 1.25, 150, 100, 1e-7},
-        // "Orig." and "Date" are not transformed even with proper motion on.
-        {"Orig. pm", kEquinoxOrig, 1, century, 179.625, 1.25, 150, 100, 1e-7},
-        {"Date pm", kEquinoxDate, 1, century, 179.625, 1.25, 150, 100, 1e-7},
+        // "Orig." is drawn on B1950.0 like "1950" (below).
+        {"Orig.", kEquinoxOrig, 0, century, 178.953016374, 1.514483973, 149, 99, 0.05 / 3600},
         // A century of 15 s of time and 100" a century.
         {"2000 pm", kEquinox2000, 1, century, 179.625 + 0.0625, 1.25 + 100.0 / 3600, 150, 100, 1e-6},
         {"2000 pm at J2000", kEquinox2000, 1, kJdJ2000, 179.625, 1.25, 150, 100, 1e-7},
@@ -253,6 +265,67 @@ TEST_F(SkycatReader, MissingFileIsReported) {
     const std::string message = " " + dir_ + "/none\\SKYCAT.DAT not found.";
     EXPECT_EQ(text_row(24).substr(0, message.size()), message);
     EXPECT_FALSE(key_hit());
+}
+
+// The Sky Catalogue lands where the bright stars do under every chart
+// equinox (the bright stars are precessed by catalog_precession), so a star
+// in both catalogues is drawn once. "Date" is a chart in 2099.
+TEST_F(SkycatReader, EveryEquinoxMatchesTheBrightStars) {
+    // No proper motion: the FK4 place is at epoch B1950.0, the bright stars
+    // are not moved back.
+    write({make(tenths(11, 58, 300), "+01", 15, 0, 0, 0, 45, "K2")});
+    const double jd2099 = kJdJ2000 + 99 * 365.25;
+    const struct {
+        const char* what;
+        int16_t equinox;
+        double tolArcsec;  // FK4 against a plain rotation: the E-terms and the FK4 correction
+    } cases[] = {{"Orig.", kEquinoxOrig, 1.0}, {"1950", kEquinox1950, 1.0}, {"2000", kEquinox2000, 1e-3},
+                 {"Date", kEquinoxDate, 1e-3}};
+    for (const auto& c : cases) {
+        g_settings.equinox = c.equinox;
+        g_settings.applyProperMotion = 0;
+        g_settings.chartJD = jd2099;
+        double ra = 0, dec = 0;
+        precess_from_j2000(179.625, 1.25, &ra, &dec);
+        chart(ra, dec, 10.0, 80);
+        ASSERT_EQ(read(), 1) << c.what;
+        EXPECT_NEAR(ra_of(records_[0]), ra, c.tolArcsec / 3600) << c.what;
+        EXPECT_NEAR(dec_of(records_[0]), dec, c.tolArcsec / 3600) << c.what;
+    }
+    // With proper motion on, "Date" moves the star on J2000.0 and then
+    // precesses it: 15 s of time and 100" a century.
+    write({probe_star()});
+    g_settings.equinox = kEquinoxDate;
+    g_settings.applyProperMotion = 1;
+    g_settings.chartJD = kJdJ2000 + 36524.25;
+    double ra = 0, dec = 0;
+    precess_degrees(kJdJ2000, g_settings.chartJD, 179.625 + 0.0625, 1.25 + 100.0 / 3600, &ra, &dec);
+    chart(ra, dec, 10.0, 80);
+    ASSERT_EQ(read(), 1);
+    EXPECT_NEAR(ra_of(records_[0]), ra, 1e-6);
+    EXPECT_NEAR(dec_of(records_[0]), dec, 1e-6);
+}
+
+// A line cut short (here after the magnitude, and after the declination
+// degrees) is skipped, not drawn as a magnitude-0 star; the full lines about
+// it are read. The two cut lines together are one line short, so the
+// fixed-length positioning stays on line starts.
+TEST_F(SkycatReader, TruncatedLinesAreSkipped) {
+    Line cut = make(tenths(12, 0, 0), "+00", 0, 0, 0, 0, 50, "A0");
+    Line shorter = make(tenths(12, 0, 10), "+00", 30, 0, 0, 0, 50, "A0");
+    cut.text = cut.text.substr(0, 32) + "\r\n";          // 18 bytes short
+    shorter.text = shorter.text.substr(0, 14) + "\r\n";  // 34 bytes short
+    write({make(tenths(11, 59, 0), "+01", 0, 0, 0, 0, 50, "A0"), cut, shorter,
+           make(tenths(12, 0, 20), "+01", 30, 0, 0, 0, 50, "A0")});
+    ASSERT_EQ(read(), 2);
+    EXPECT_NEAR(dec_of(records_[0]), 1.0, 1e-9);
+    EXPECT_NEAR(dec_of(records_[1]), 1.5, 1e-9);
+    int16_t x, y;
+    sky_to_screen(180.0, 0.0, &x, &y);
+    int lit = 0;
+    for (int dx = -6; dx <= 6; ++dx)
+        for (int dy = -6; dy <= 6; ++dy) lit += pixel(x + dx, y + dy) != 0;
+    EXPECT_EQ(lit, 0);
 }
 
 }  // namespace

@@ -159,4 +159,31 @@ TEST(CoarseGrid, AllSkyCarriesTheEdgeMeridiansToThePoles) {
     g_settings.allSkyView = 0;
 }
 
+// A point on the left edge (x truncated to 0) is not a rejected point: at
+// R.A. 5 the line through R.A. 10 meets x = 0.5 -> 0, and the declination
+// line runs on to the edge.
+TEST(FineGrid, NoGapAtTheLeftEdge) {
+    chart_at(kMapSimple, 5.0, 0.0, 5.0);
+    int16_t x, y;
+    sky_to_screen(10.0, 0.0, &x, &y);
+    ASSERT_EQ(x, 0);
+    draw_fine_grid();
+    for (int px = 1; px < 40; ++px) EXPECT_EQ(gfx_get_pixel(px, 199), 9) << px;
+}
+
+// A field across 0h has its grid on both sides: the declination lines run
+// across and the hour lines of 359 and 358 stand west of the centre.
+TEST(FineGrid, FieldAcrossRaZeroHasLinesOnBothSides) {
+    for (int type : {kMapSimple, kMapOrtho}) {
+        chart_at(type, 0.5, 0.0, 3.0);
+        draw_fine_grid();
+        for (int px = 5; px < 395; ++px) EXPECT_EQ(gfx_get_pixel(px, 199), 9) << type << " x " << px;
+        for (double a : {359.0, 358.0, 0.0, 1.0, 2.0}) {
+            int16_t x, y;
+            sky_to_screen(a, 1.5, &x, &y);
+            EXPECT_EQ(gfx_get_pixel(x, y), 9) << type << " R.A. " << a;
+        }
+    }
+}
+
 }  // namespace

@@ -285,7 +285,14 @@ TEST_F(Plotters, CoordinateLabelTexts) {
         {"SKYCAT R.A.", skycat_ra_label, 15.0 * (5.0 + 35.0 / 60.0 + 17.34 / 3600.0), "05h35m17.3s"},
         {"SKYCAT Decl.", skycat_decl_label, -(5.0 + 23.0 / 60.0 + 28.0 / 3600.0), "-5d23'28\""},
         {"PPM R.A.", astrometric_ra_label, 15.0 * (23.0 + 59.0 / 60.0 + 59.1234 / 3600.0), "23h59m59.123s"},
-        {"PPM R.A. seconds carry", astrometric_ra_label, 15.0 * (1.0 + 59.0 / 60.0 + 59.996 / 3600.0), "02h00m00.000s"},
+        {"PPM R.A. seconds print", astrometric_ra_label, 15.0 * (1.0 + 59.0 / 60.0 + 59.996 / 3600.0), "01h59m59.996s"},
+        {"PPM R.A. seconds carry", astrometric_ra_label, 15.0 * (1.0 + 59.0 / 60.0 + 59.9996 / 3600.0), "02h00m00.000s"},
+        {"bright R.A. carries at whole seconds", bright_star_ra_label, 15.0 * (8.0 + 59.0 / 60.0 + 59.6 / 3600.0),
+         "09h00m00s"},
+        {"bright R.A. 24h is 0h", bright_star_ra_label, 15.0 * (23.0 + 59.0 / 60.0 + 59.6 / 3600.0), "00h00m00s"},
+        {"bright Decl. minutes carry", bright_star_decl_label, -(10.0 + 59.6 / 60.0), "-11d00'"},
+        {"SKYCAT Decl. negative carry", skycat_decl_label, -(10.0 + 59.0 / 60.0 + 59.6 / 3600.0), "-11d00'00\""},
+        {"Astrometric Decl. minus zero", astrometric_decl_label, -0.001 / 3600.0, "+0d00'00.00\""},
         {"PPM Decl.", astrometric_decl_label, 45.0 + 6.0 / 60.0 + 7.25 / 3600.0, "+45d06'07.25\""},
     };
     for (const auto& c : cases) {

@@ -60,8 +60,11 @@ const ForwardCase kForward[] = {
     {"simple east is left", kChart, kMapSimple, 83.0, 0.0, 5.0, 84.0, 0.0, 160, 199},
     // The top edge: 199 - 199.5 = -0.5 truncates toward zero to row 0.
     {"simple top edge", kChart, kMapSimple, 83.0, 0.0, 5.0, 83.0, 5.0, 200, 0},
-    // The R.A. difference is not reduced: 358 degrees to the left.
-    {"simple RA unreduced", kChart, kMapSimple, 1.0, 0.0, 5.0, 359.0, 0.0, -14084, 199},
+    // The R.A. difference is taken across 0h: 359 is 2 degrees west of 1
+    // (200 + 79.8), 1 is 2 degrees east of 359 (200 - 79.8).
+    {"simple RA across 0h west", kChart, kMapSimple, 1.0, 0.0, 5.0, 359.0, 0.0, 279, 199},
+    {"simple RA across 0h east", kChart, kMapSimple, 359.0, 0.0, 5.0, 1.0, 0.0, 120, 199},
+    {"simple RA 360 is 0", kChart, kMapSimple, 0.0, 0.0, 5.0, 360.0, 0.0, 200, 199},
     // 90.5 degrees from the centre: rejected by the azimuthal types, placed
     // by Simple wherever the formula puts it.
     {"ortho 90.5 deg", kChart, kMapOrtho, 0.0, 0.0, 5.0, 90.5, 0.0, 0, 0},

@@ -57,9 +57,14 @@ TEST_F(CalcCoordinates, CommandsPrintTheirResults) {
         numbers("j2000 2460000.5 269.452 4.6934 -5.33 1032.8 --equinox 1950 --pm");
     ASSERT_EQ(moved.size(), 4u);
     EXPECT_NEAR((moved[1] - v[1]) * 3600.0, 1033.15 * (2460000.5 - 2433282.423) / 36524.25, 0.01);
-    // "Date" and "Orig." leave the catalogue values as they are.
+    // "Orig." is the B1950.0 place; "Date" precesses the J2000.0 place to
+    // the chart date (23 years: about 0.3 degree in R.A. here).
+    EXPECT_EQ(numbers("j2000 2460000.5 269.452 4.6934 -5.33 1032.8 --equinox orig --pm"), moved);
+    const std::vector<double> j2000 = numbers("b1950 2460000.5 10 20 1 2 --equinox 2000 --pm");
     v = numbers("b1950 2460000.5 10 20 1 2 --equinox date --pm");
-    EXPECT_EQ(v, (std::vector<double>{10.0, 20.0, 1.0, 2.0}));
+    ASSERT_EQ(v.size(), 4u);
+    ASSERT_EQ(j2000.size(), 4u);
+    EXPECT_NEAR(v[0] - j2000[0], 0.33, 0.03);
 
     // Azimuth from the south through the west: on the meridian to the south
     // it reads 360. The site's local sidereal time at JD 2451545.0 and 135 E

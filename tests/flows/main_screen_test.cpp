@@ -150,6 +150,32 @@ TEST(MainScreenFlow, MemoryOverShowsRedAndDrawingDoesNothing) {
     EXPECT_EQ(img.at(5 + 47, 3 + 14), 11) << "the Atlas button is raised again";
 }
 
+// A budget beyond 32 bits of free memory: --memory refuses it; ZEDA_MEMORY
+// is clamped with a message, and a malformed one is said. The memory line
+// never shows a negative figure.
+TEST(MainScreenFlow, MemoryBudgetBeyondTwoGigabytes) {
+    auto dir = flow::scratch_dir("membig");
+    flow::write_file(dir / "s.txt", "wait 1100\ntext t.txt\n");
+    auto r = flow::run_in(dir, batch() + " --memory 3000000000 --script s.txt");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("--memory wants at most 2147483647 bytes"), std::string::npos) << r.err;
+
+    r = flow::run_in(dir, "ZEDA_MEMORY=3000000000 " + batch() + " --script s.txt");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("ZEDA_MEMORY 3000000000 is above 2147483647 bytes"), std::string::npos) << r.err;
+    auto lines = flow::lines_of(flow::read_file(dir / "t.txt"));
+    ASSERT_EQ(lines.size(), 25u);
+    EXPECT_EQ(lines[19].find("-"), std::string::npos) << lines[19];
+    EXPECT_EQ(lines[19].find("over"), std::string::npos) << lines[19];
+
+    for (const char* bad : {"lots", "-5", "12k"}) {
+        r = flow::run_in(dir, std::string("ZEDA_MEMORY=") + bad + " " + batch() + " --script s.txt");
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_NE(r.err.find("ZEDA_MEMORY '" + std::string(bad) + "' is not a number of bytes"), std::string::npos)
+            << r.err;
+    }
+}
+
 }  // namespace
 
 // What a newcomer types first: help on standard output with code 0, and a

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "chart/projection.h"
+#include "chart/star_atlas.h"
 #include "shell/chart_settings.h"
 #include "ui/host/headless.h"
 #include "ui/input.h"
@@ -109,18 +110,8 @@ inline void fresh_chart(uint8_t choice) {
     s.limitingMag10 = 65;
     settings_derive_centre(&s);
     set_chart_geometry(0);
-    // The field bounds of the atlas: 1.2 times the half range, plus a degree.
-    const double cosDec = std::cos(c.dec * 0.017453292519943295);
-    const double raHalf = cosDec > 1e-6 ? c.halfRange / cosDec * 1.2 + 1 : 360.0;
-    s.raMin = c.ra - raHalf;
-    s.raMax = c.ra + raHalf;
-    s.declMin = c.dec - c.halfRange * 1.2 - 1;
-    s.declMax = c.dec + c.halfRange * 1.2 + 1;
-    s.raWraps = s.raMin < 0 || s.raMax > 360;
-    if (s.raMin < 0) s.raMin = 0;
-    if (s.raMax > 360) s.raMax = 360;
-    if (s.declMax > 90) s.declMax = 90;
-    if (s.declMin < -90) s.declMin = -90;
+    s.wideChart = 0;
+    compute_field_bounds(0);
 }
 
 }  // namespace fuzz

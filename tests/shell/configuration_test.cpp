@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -70,7 +71,7 @@ TEST_F(ConfigurationFile, LinesSetTheirFields) {
         {"a value that overflows once scaled counts as 0", "CenterRA=1e308\nRange=1e308\nCenterDecl=1e309\n",
          [](const ChartSettings& s) {
              EXPECT_DOUBLE_EQ(s.centerRA, 0.0);
-             EXPECT_DOUBLE_EQ(s.halfRange, 0.5e308);
+             EXPECT_DOUBLE_EQ(s.halfRange, 180.0);
              EXPECT_DOUBLE_EQ(s.centerDecl, 0.0);
          }},
         {"hexadecimal is not a decimal number", "CenterDecl=0x10\n",
@@ -83,10 +84,45 @@ TEST_F(ConfigurationFile, LinesSetTheirFields) {
          }},
         {"line cut at 80 characters", "CenterDecl=12" + std::string(80 - 13, ' ') + "34\n",
          [](const ChartSettings& s) { EXPECT_DOUBLE_EQ(s.centerDecl, 12.0); }},
-        // Lines are read 255 characters at a time; the rest of a longer line
-        // is read as a line of its own.
-        {"rest of a line over 255 characters is a line", ";" + std::string(254, 'x') + "Range=20\n",
+        // The rest of a line over 255 characters is skipped, however long,
+        // and the next line is read.
+        {"rest of a long line is skipped", ";" + std::string(254, 'x') + "Range=20\nCenterDecl=10\n",
+         [](const ChartSettings& s) {
+             EXPECT_DOUBLE_EQ(s.halfRange, 5.0);
+             EXPECT_DOUBLE_EQ(s.centerDecl, 10.0);
+         }},
+        {"a long comment switches nothing on", ";" + std::string(254 + 255, 'x') + "SKYCAT=ON\n",
+         [](const ChartSettings& s) { EXPECT_EQ(s.fileControl[kSkycat], 0); }},
+        {"a line of exactly 255 characters", "CenterDecl=10" + std::string(242, ' ') + "\nRange=20\n",
+         [](const ChartSettings& s) {
+             EXPECT_DOUBLE_EQ(s.centerDecl, 10.0);
+             EXPECT_DOUBLE_EQ(s.halfRange, 10.0);
+         }},
+        {"a long last line without its end", "Range=20\n;" + std::string(300, 'x'),
          [](const ChartSettings& s) { EXPECT_DOUBLE_EQ(s.halfRange, 10.0); }},
+        {"UTF-8 byte-order mark before the first key", "\xEF\xBB\xBFRange=20\n",
+         [](const ChartSettings& s) { EXPECT_DOUBLE_EQ(s.halfRange, 10.0); }},
+        // Centre and range are brought into their meaning as they are read.
+        {"R.A. reduced into 0..360", "CenterRA=25\n",
+         [](const ChartSettings& s) { EXPECT_DOUBLE_EQ(s.centerRA, 15.0); }},
+        {"negative R.A.", "CenterRA=-1\n", [](const ChartSettings& s) { EXPECT_DOUBLE_EQ(s.centerRA, 345.0); }},
+        {"huge values", "CenterRA=1e10\nCenterDecl=1e300\nRange=1e10\n",
+         [](const ChartSettings& s) {
+             EXPECT_GE(s.centerRA, 0.0);
+             EXPECT_LT(s.centerRA, 360.0);
+             EXPECT_DOUBLE_EQ(s.centerDecl, 90.0);
+             EXPECT_DOUBLE_EQ(s.halfRange, 180.0);
+         }},
+        {"Decl. below -90", "CenterDecl=-100\n", [](const ChartSettings& s) { EXPECT_DOUBLE_EQ(s.centerDecl, -90.0); }},
+        {"no range of 0, nan or text", "Range=0\n",
+         [](const ChartSettings& s) { EXPECT_DOUBLE_EQ(s.halfRange, 0.00000001); }},
+        {"range nan", "Range=nan\n", [](const ChartSettings& s) { EXPECT_DOUBLE_EQ(s.halfRange, 0.00000001); }},
+        {"range abc", "Range=abc\n", [](const ChartSettings& s) { EXPECT_DOUBLE_EQ(s.halfRange, 0.00000001); }},
+        {"minus zero is zero", "CenterRA=-0\nCenterDecl=-0\n",
+         [](const ChartSettings& s) {
+             EXPECT_FALSE(std::signbit(s.centerRA));
+             EXPECT_FALSE(std::signbit(s.centerDecl));
+         }},
         {"CR LF line ends", "Range=20\r\nMapType=Para\r\n",
          [](const ChartSettings& s) {
              EXPECT_DOUBLE_EQ(s.halfRange, 10.0);

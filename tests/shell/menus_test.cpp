@@ -72,6 +72,35 @@ TEST_F(MenusTest, BorderBetweenItemsHighlightsNeitherAndChoosesNothing) {
     EXPECT_EQ(g_seenItem2, 15);
 }
 
+// Moving from an item onto the border leaves nothing highlighted, and a
+// left press there chooses nothing; the menu goes on until a real choice.
+TEST_F(MenusTest, FromAnItemOntoTheBorderHighlightsNothing) {
+    const int border = kY + 16;
+    scripted_input_set({{380, kY + 8, 0, 0, 10},
+                        {380, border, 0, 0, 10, probe_items},
+                        {380, border, 1, 0, 5, probe_items},
+                        {380, border, 0, 0, 5},
+                        {380, kY + 16 * 2 + 8, 1, 0, 5}});
+    EXPECT_EQ(pull_down(kX, kY, kW, kN, kMenu, 1), 3);
+    EXPECT_EQ(g_seenItem1, 15) << "item 1 no longer highlighted on the border";
+    EXPECT_EQ(g_seenItem2, 15);
+}
+
+// A right press with the pointer on the items closes the menu; a right
+// button held from the click that opened it does not, until it is let go.
+TEST_F(MenusTest, RightPressClosesWhereverThePointerIs) {
+    scripted_input_set({{380, kY + 16 + 8, 0, 0, 10},
+                        {380, kY + 16 + 8, 0, 1, 10},
+                        {380, kY + 16 + 8, 0, 0, 5},
+                        {380, kY + 16 * 2 + 8, 1, 0, 5}});
+    EXPECT_EQ(pull_down(kX, kY, kW, kN, kMenu, 1), 0);
+
+    scripted_input_set({{500, 300, 0, 1, 20},  // still held from the opening click, off the items
+                        {500, 300, 0, 0, 5},
+                        {380, kY + 16 + 8, 1, 0, 5}});
+    EXPECT_EQ(pull_down(kX, kY, kW, kN, kMenu, 1), 2);
+}
+
 TEST_F(MenusTest, RefusesPositionsOffTheScreenAndReportsNoMemory) {
     scripted_input_set({{500, 300, 0, 1, 1000}});
     EXPECT_EQ(pull_down(0, kY, kW, kN, kMenu, 1), 0);

@@ -126,19 +126,26 @@ TEST_F(ControlPanelTest, HelpBoxToThePixel) {
 
 // ---- Field texts ---------------------------------------------------------
 
-TEST_F(ControlPanelTest, FieldTextsCarryOnlyPositiveValues) {
+TEST_F(ControlPanelTest, FieldTextsCarryAtTheirPrintedPrecision) {
     EXPECT_EQ(ra_field_text(75.0), "05h00m00.00s");
-    // 5h 0m 59.995s: seconds above 59.99 carry into the minutes.
-    EXPECT_EQ(ra_field_text((5 + 59.995 / 3600) * 15), "05h01m00.00s");
-    // 5h 59m 59.995s carries twice.
-    EXPECT_EQ(ra_field_text((5 + 59.0 / 60 + 59.995 / 3600) * 15), "06h00m00.00s");
-    EXPECT_EQ(ra_field_text(360.0), "24h00m00.00s");
+    // Seconds carry exactly when they would print as 60: 59.996 s does,
+    // 59.994 s prints as it is.
+    EXPECT_EQ(ra_field_text((5 + 59.996 / 3600) * 15), "05h01m00.00s");
+    EXPECT_EQ(ra_field_text((5 + 59.994 / 3600) * 15), "05h00m59.99s");
+    EXPECT_EQ(ra_field_text((8 + 59.0 / 60 + 59.998 / 3600) * 15), "09h00m00.00s");
+    // 24h is 0h, also after a carry.
+    EXPECT_EQ(ra_field_text(360.0), "00h00m00.00s");
+    EXPECT_EQ(ra_field_text((23 + 59.0 / 60 + 59.999 / 3600) * 15), "00h00m00.00s");
+    EXPECT_EQ(ra_field_text(-0.0), "00h00m00.00s");
 
     EXPECT_EQ(decl_field_text(30.5), "+30\33730'00.0\"");
     EXPECT_EQ(decl_field_text(-0.5), "-00\33730'00.0\"");
-    EXPECT_EQ(decl_field_text(10 + 59.0 / 60 + 59.995 / 3600), "+11\33700'00.0\"");
-    // The negative value prints its absolute parts and carries nothing.
-    EXPECT_EQ(decl_field_text(-(10 + 59.0 / 60 + 59.995 / 3600)), "-10\33759'60.0\"");
+    EXPECT_EQ(decl_field_text(10 + 59.0 / 60 + 59.96 / 3600), "+11\33700'00.0\"");
+    EXPECT_EQ(decl_field_text(10 + 59.0 / 60 + 59.94 / 3600), "+10\33759'59.9\"");
+    // Negative values carry as positive ones do; -0 has no sign.
+    EXPECT_EQ(decl_field_text(-(10 + 59.0 / 60 + 59.96 / 3600)), "-11\33700'00.0\"");
+    EXPECT_EQ(decl_field_text(-0.0), "+00\33700'00.0\"");
+    EXPECT_EQ(decl_field_text(-0.001 / 3600), "+00\33700'00.0\"");
 
     EXPECT_EQ(range_field_text(5.0), "10\33700'00.0\" ");
     EXPECT_EQ(range_field_text(0.00000001), "00\33700'00.0\" ");
@@ -250,7 +257,7 @@ TEST_F(ControlPanelTest, StepsNormaliseAndRedrawTheField) {
         // Right on the hours tens of 05h00m00.00s: 75 - 150 + 360.
         {kRa, 75.0, 0, -1, 285.0, "19h00m00.00s"},
         {kRa, 0.1, 4, -1, 359.85, "23h59m24.00s"},
-        {kRa, 359.75, 4, +1, 360.0, "24h00m00.00s"},  // 360 itself stays
+        {kRa, 359.75, 4, +1, 360.0, "00h00m00.00s"},  // 360 itself stays, shown as 0h
         {kRa, 350.0, 1, +1, 5.0, "00h20m00.00s"},
         // Left on the sign at +30: 130 - 180.
         {kDecl, 30.0, 0, +1, -50.0, "-50\33700'00.0\""},

@@ -60,14 +60,24 @@ std::string minor_planet_number_text(long number) {
 std::string minor_planet_line(const MinorPlanetEntry& planet) {
     std::string line(kMinorPlanetLineBytes - 1, ' ');
     if (planet.numbered) put_text(line, 0, minor_planet_number_text(planet.number));
-    put_text(line, 6, ascii_field(planet.name, 10));
+    put_text(line, 6, ascii_field(planet.name, 16));
     double n = kGaussDegPerDay / (planet.aAU * std::sqrt(planet.aAU));
+    // The elements take every digit their columns hold (a blank kept in
+    // front), n of distant objects in exponent form: 4 significant digits
+    // of n or 5 decimals of M cost tens of arc seconds for the most
+    // eccentric orbits.
+    // M is written in (-180, 180]: the reader takes T = epoch - M / n, and an
+    // M just short of 360 would put T a whole period back, where the last
+    // digit of n moves the object by days.
+    double m = std::fmod(planet.meanAnomalyDeg, 360.0);
+    if (m > 180.0) m -= 360.0;
+    if (m <= -180.0) m += 360.0;
     bool fits = put_number(line, 22, 10, planet.epochJD, 5) && put_number(line, 33, 6, planet.H, 2) &&
-                put_number(line, 39, 5, planet.hasG ? planet.G : 0.15, 2) &&
-                put_number(line, 44, 10, planet.meanAnomalyDeg, 5) &&
-                put_number(line, 54, 10, planet.perihelionArgDeg, 5) && put_number(line, 64, 10, planet.nodeDeg, 5) &&
-                put_number(line, 74, 10, planet.inclinationDeg, 5) && put_number(line, 84, 10, planet.e, 7) &&
-                put_number(line, 94, 11, n, 8) && put_number(line, 105, 11, planet.aAU, 7);
+                put_number(line, 39, 5, planet.hasG ? planet.G : 0.15, 2) && put_number(line, 44, 10, m, 12, 0) &&
+                put_number(line, 54, 10, planet.perihelionArgDeg, 12, 1) &&
+                put_number(line, 64, 10, planet.nodeDeg, 12, 1) &&
+                put_number(line, 74, 10, planet.inclinationDeg, 12, 1) && put_number(line, 84, 10, planet.e, 12, 1) &&
+                put_significant(line, 94, 11, n, 0) && put_number(line, 105, 11, planet.aAU, 12, 1);
     if (!fits) return {};
     std::string remark = planet.fullName;
     if (!planet.orbitClass.empty()) remark += ", " + planet.orbitClass;

@@ -102,8 +102,13 @@ int read_comets_json(const std::string& path, OrbitSource* out, std::string* err
 // Writes text into line at column col (it must fit).
 void put_text(std::string& line, size_t col, const std::string& text);
 // value right-aligned in width characters with as many decimals, up to
-// maxDecimals, as fit; false when even no decimals fit.
-bool put_number(std::string& line, size_t col, int width, double value, int maxDecimals);
+// maxDecimals, as fit with leadingBlanks blanks kept in front; false when
+// even no decimals fit.
+bool put_number(std::string& line, size_t col, int width, double value, int maxDecimals, int leadingBlanks = 0);
+// value in width characters with the most significant digits: fixed as
+// put_number, or in exponent form ("3.11703e-05") when that holds more;
+// leadingBlanks blanks kept in front. False when it does not fit.
+bool put_significant(std::string& line, size_t col, int width, double value, int leadingBlanks);
 // Printable ASCII only: each other character (a UTF-8 sequence counts as one)
 // becomes '?', and the result is cut to width characters.
 std::string ascii_field(const std::string& text, size_t width);
