@@ -158,6 +158,8 @@ int main(int argc, char** argv) {
     gfx_set_fill_style(kSolidFill, 0);
     gfx_clear_device();
     mouse_reset();
+    // The main screen's light red, in force in every view it opens.
+    gfx_set_rgb_palette(12, 15, 0, 0);
 
     settle_settings(req);
     const long free = estimate_free_memory();

@@ -76,7 +76,9 @@ int parse_sexagesimal(const std::string& raw, const char* units, int degreeMarks
     }
     if (pos != text.size()) return 0;
     (void)count;
-    *out = sign * (fields[0] + fields[1] / 60.0 + fields[2] / 3600.0);
+    // In seconds first, so that whole values give the double nearest the
+    // decimal one (5:36 is 5.6).
+    *out = sign * ((fields[0] * 3600.0 + fields[1] * 60.0 + fields[2]) / 3600.0);
     return 1;
 }
 
