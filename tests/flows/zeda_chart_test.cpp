@@ -152,6 +152,15 @@ TEST(ZedaChart, SwitchesAndLimitOverZedaIni) {
     EXPECT_NE(a, flow::read_file(other / "c.png"));
 }
 
+std::vector<std::string> columns(const std::string& line) {
+    std::vector<std::string> f;
+    size_t start = 0;
+    for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+        f.push_back(line.substr(start, tab - start));
+    f.push_back(line.substr(start));
+    return f;
+}
+
 TEST(ZedaChart, WideChartAsTheSquareIconMakesIt) {
     const fs::path dir = fixture("wide", "CenterRA=5.5\nCenterDecl=-5\nRange=30\n");
     flow::RunResult r = flow::run_in(dir, chart_cmd("--wide --out w.png") + " && " +
@@ -185,6 +194,31 @@ TEST(ZedaChart, WideChartAsTheSquareIconMakesIt) {
     sky_to_screen(84.5, -5.25, &x, &y);  // the 1.0 mag special star
     EXPECT_EQ(w.at(x, y), 15) << x << "," << y;
     EXPECT_EQ(w.at(639, 0), 9) << "the frame spans the whole width";
+
+    // The list of the wide chart: the star where the picture shows it, the
+    // pixels over the whole width, nothing fainter than the limit.
+    r = flow::run_in(dir, chart_cmd("--wide --limit 3 --out w3.png --list w3.txt"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    flow::IndexedImage w3;
+    ASSERT_TRUE(flow::read_png(dir / "w3.png", &w3));
+    const std::vector<std::string> lines = flow::lines_of(flow::read_file(dir / "w3.txt"));
+    bool special = false;
+    int beyondNarrow = 0;
+    for (size_t i = 2; i < lines.size(); ++i) {
+        const std::vector<std::string> f = columns(lines[i]);
+        ASSERT_EQ(f.size(), 7u) << lines[i];
+        const int lx = std::stoi(f[5]), ly = std::stoi(f[6]);
+        EXPECT_TRUE(lx > 0 && lx < 639 && ly > 0 && ly < 399) << lines[i];
+        EXPECT_LE(std::stod(f[4]), 3.0) << lines[i];
+        EXPECT_EQ(w3.at(lx, ly), f[0] == "YCBS" ? 15 : 10) << lines[i];
+        if (lx >= 400) ++beyondNarrow;
+        if (f[1] == "YCBS " + std::to_string(special_first_record())) {
+            special = true;
+            EXPECT_LE(std::abs(lx - x) + std::abs(ly - y), 2) << lines[i];
+        }
+    }
+    EXPECT_TRUE(special);
+    EXPECT_GT(beyondNarrow, 0);
 
     // Once the atlas menu answers the square icon, zeda-batch's wide chart
     // is the same picture.
@@ -278,6 +312,28 @@ TEST(ZedaChart, ListNamesTheStarsAtTheirPixels) {
         const size_t t = lines[i].rfind('\t'), u = lines[i].rfind('\t', t - 1);
         const int x = std::stoi(lines[i].substr(u + 1, t - u - 1)), y = std::stoi(lines[i].substr(t + 1));
         EXPECT_TRUE(x >= 1 && x <= 399 && y >= 1 && y <= 399) << lines[i];
+        ++listed;
+    }
+    EXPECT_GT(listed, 20);
+}
+
+TEST(ZedaChart, MonoChartIsBlackOnWhite) {
+    const fs::path dir = fixture("mono", "");
+    const flow::RunResult r =
+        flow::run_in(dir, chart_cmd("--center 5h38m -5d --range 20 --mono --out m.png --list m.txt"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    flow::IndexedImage img;
+    ASSERT_TRUE(flow::read_png(dir / "m.png", &img));
+    int white = 0;
+    for (int y = 1; y < 399; ++y)
+        for (int x = 1; x < 399; ++x) white += img.at(x, y) == 15;
+    EXPECT_GT(white, 398 * 398 * 8 / 10) << "a white chart";
+    const std::vector<std::string> lines = flow::lines_of(flow::read_file(dir / "m.txt"));
+    int listed = 0;
+    for (size_t i = 2; i < lines.size(); ++i) {
+        const std::vector<std::string> f = columns(lines[i]);
+        ASSERT_EQ(f.size(), 7u);
+        EXPECT_EQ(img.at(std::stoi(f[5]), std::stoi(f[6])), 0) << lines[i];
         ++listed;
     }
     EXPECT_GT(listed, 20);

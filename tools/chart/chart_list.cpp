@@ -1,8 +1,9 @@
 // The object list of zeda-chart: what the chart just drawn shows, from the
 // catalogue tables. After the reading pass every stored object was drawn
 // as it was read (the bright-star table holds the whole file: those in the
-// field window are drawn); after the redraw of a wide chart the plotters'
-// rule holds (on the chart, stars no fainter than the limit).
+// field window are drawn); after a redraw from the tables (a wide or a mono
+// chart) the plotters' rule holds (on the chart, stars no fainter than the
+// limit).
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -63,7 +64,9 @@ void row(const char* catalogue, const std::string& designation, double ra, doubl
            '\t' + pixel + '\n';
 }
 
-bool wide() { return g_settings.wideChart != 0; }
+// Set when the chart was redrawn from the tables (wide or mono).
+bool g_redrawn = false;
+bool redrawn() { return g_redrawn; }
 
 // The pixel of a stored position and whether the chart shows it there.
 bool shown(double ra, double dec, int mag10, bool star, int* x, int* y) {
@@ -71,7 +74,7 @@ bool shown(double ra, double dec, int mag10, bool star, int* x, int* y) {
     sky_to_screen(ra, dec, &px, &py);
     *x = px;
     *y = py;
-    if (!wide()) return true;
+    if (!redrawn()) return true;
     if (star && mag10 > g_settings.limitingMag10) return false;
     return plot_on_chart(px, py);
 }
@@ -89,12 +92,12 @@ void bright_stars() {
     int32_t cRa = 0, cDec = 0;
     double raScale = 0, decScale = 0;
     const bool fast = s.mapType == kMapSimple && s.halfRange > 5.0;
-    if (wide() && fast) linear_to_screen_setup(&cRa, &cDec, &raScale, &decScale);
+    if (redrawn() && fast) linear_to_screen_setup(&cRa, &cDec, &raScale, &decScale);
     const bool window = !s.raWraps && s.declMin > -70.0 && s.declMax < 70.0;
     for (int i = 0; i < t.count; ++i) {
         const BrightStarRecord& r = t.records[i];
         int16_t x = 0, y = 0;
-        if (!wide()) {
+        if (!redrawn()) {
             if (!bright_star_drawn_at(r.ra, r.dec, &x, &y)) continue;
         } else {
             // As the redraw plots them (chart/star_plotters.cpp).
@@ -135,8 +138,9 @@ void objects(CatalogId id, const char* name, const Table& t, Name designation, M
 
 }  // namespace
 
-std::string chart_object_list() {
+std::string chart_object_list(int redrawnFromTables) {
     const ChartSettings& s = g_settings;
+    g_redrawn = redrawnFromTables != 0;
     out.clear();
     const char* const equinox[] = {"orig", "1950", "2000", "date"};
     const char* const map[] = {"simple", "ortho", "radial", "para"};
@@ -145,7 +149,7 @@ std::string chart_object_list() {
                   "# zeda-chart: centre %s %s, range %.4f deg, map %s, equinox %s, JD %.6f, %s chart\n"
                   "# catalogue\tdesignation\tR.A.\tDecl.\tmag\tx\ty\n",
                   ra_text(s.centerRA).c_str(), decl_text(s.centerDecl).c_str(), s.halfRange * 2.0,
-                  map[s.mapType & 3], equinox[s.equinox & 3], s.chartJD, wide() ? "wide" : "atlas");
+                  map[s.mapType & 3], equinox[s.equinox & 3], s.chartJD, s.wideChart ? "wide" : "atlas");
     out += head;
 
     bright_stars();

@@ -181,6 +181,12 @@ int main(int argc, char** argv) {
         g_settings.halfRange *= kWideHalfRange;
         compute_field_bounds(1);
         atlas_redraw_pass();
+    } else if (g_settings.mono) {
+        // The reading pass draws a mono chart's objects in colour 0 on the
+        // black page; only the redraw from the tables (the atlas menu's
+        // redraw) puts them on the white chart.
+        compute_field_bounds(1);
+        atlas_redraw_pass();
     }
 
     int width = 0, height = 0;
@@ -198,7 +204,7 @@ int main(int argc, char** argv) {
     int ok = write_pending(req.out, png.data(), png.size(), &pending[0]);
     std::string failed = ok ? "" : req.out;
     if (ok && !req.list.empty()) {
-        const std::string list = chart_object_list();
+        const std::string list = chart_object_list(req.wide || g_settings.mono);
         ok = write_pending(req.list, list.data(), list.size(), &pending[1]);
         if (!ok) failed = req.list;
     }

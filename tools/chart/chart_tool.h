@@ -48,6 +48,7 @@ const char* chart_usage();
 int parse_hours(const std::string& text, double* hours);
 int parse_degrees(const std::string& text, double* degrees);
 
-// The objects of the chart just drawn, one a line (tab-separated), with a
-// comment line of the chart first.
-std::string chart_object_list();
+// The objects of the chart just drawn, one a line (tab-separated), after two
+// comment lines (the chart, the columns). redrawnFromTables: the picture is
+// that of the redraw pass, not of the reading pass.
+std::string chart_object_list(int redrawnFromTables);
