@@ -9,8 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "catalog/catalog_files.h"
 #include "chart/projection.h"
 #include "shell/chart_settings.h"
+#include "ui/host/headless.h"
+#include "ui/input.h"
+#include "ui/text_screen.h"
 #include "tests/catalog/catalog_fixture.h"
 #include "tests/support/flow_support.h"
 
@@ -421,6 +425,26 @@ TEST(ZedaChart, MissingCatalogueIsToldAndTheChartDrawnWithoutIt) {
     EXPECT_EQ(img.at(x, y), 15) << "the bright stars are drawn";
     sky_to_screen(85.0, -4.5, &x, &y);
     EXPECT_EQ(img.at(x, y), 0) << "no Sky Catalogue star";
+}
+
+// The switch zeda-chart sets: the missing file is told on the error stream,
+// the text layer stays as it was and no key is taken.
+TEST(ZedaChart, NoPromptsTakeNoKey) {
+    text_clear();
+    while (key_hit()) key_read();
+    // With the prompts these two keys would answer them.
+    headless_push_key('y');
+    headless_push_key('n');
+    g_catalogNoPrompts = "zeda-chart";
+    report_missing_file("NOSUCH.DAT");
+    DosFile f;
+    EXPECT_EQ(ask_retry_open(&f, "no-such-dir/NOSUCH.DAT", "r"), 0);
+    g_catalogNoPrompts = nullptr;
+    ASSERT_TRUE(key_hit()) << "the keys are still there";
+    EXPECT_EQ(key_read(), 'y');
+    ASSERT_TRUE(key_hit());
+    EXPECT_EQ(key_read(), 'n');
+    for (int row = 1; row <= 25; ++row) EXPECT_EQ(text_row(row), std::string(80, ' ')) << row;
 }
 
 }  // namespace
