@@ -93,8 +93,12 @@ std::vector<uint8_t> picture(const ChartRequest& req, int* width, int* height) {
     const int h = kScreenHeight;
     const int n = req.scale;
     std::vector<uint8_t> image(static_cast<size_t>(w) * n * h * n);
-    for (int y = 0; y < h * n; ++y)
-        for (int x = 0; x < w * n; ++x) image[static_cast<size_t>(y) * w * n + x] = frame[y / n][x / n];
+    for (int y = 0; y < h * n; ++y) {
+        uint8_t* row = image.data() + static_cast<size_t>(y) * w * n;
+        const uint8_t* src = frame[y / n];
+        for (int x = 0; x < w; ++x)
+            for (int k = 0; k < n; ++k) row[x * n + k] = src[x];
+    }
     *width = w * n;
     *height = h * n;
     return image;
