@@ -1,6 +1,7 @@
 // Catalogue file location and the missing-file prompts.
 #include "catalog/catalog_files.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <strings.h>
 
@@ -64,7 +65,13 @@ void text_put_on_row(int column, int row, int colour, const std::string& text) {
     text_write(shown.c_str());
 }
 
+const char* g_catalogNoPrompts = nullptr;
+
 void report_missing_file(const std::string& path) {
+    if (g_catalogNoPrompts) {
+        std::fprintf(stderr, "%s: %s not found.\n", g_catalogNoPrompts, path.c_str());
+        return;
+    }
     text_put_on_row(2, 24, 12, path + " not found." + std::string(13, ' '));
     text_put_on_row(2, 25, 14, "Push any key!!" + std::string(32, ' '));
     key_read();
@@ -73,6 +80,10 @@ void report_missing_file(const std::string& path) {
 int ask_retry_open(DosFile* file, const std::string& path, const char* mode) {
     for (;;) {
         if (dos_open(file, path, mode)) return 1;
+        if (g_catalogNoPrompts) {
+            std::fprintf(stderr, "%s: %s not found.\n", g_catalogNoPrompts, path.c_str());
+            return 0;
+        }
         text_put_on_row(1, 24, 12, "'" + path + "' file not found. Retry(y/n)");
         const int key = key_read();
         if (key == 'n' || key == 'N') return 0;

@@ -19,6 +19,12 @@ std::string resolve_catalog_path(const char* key, const char* defaultSubdirector
 // Steps 1, 2 and 5 only: files outside the catalogue tree.
 std::string resolve_simple_path(const char* key, const char* fileName);
 
+// When set (a program without a screen to answer on sets it to its own
+// name), a missing file is told on the error stream as one line
+// "NAME: PATH not found." and nothing waits for a key: report_missing_file
+// returns at once and ask_retry_open answers "n". Null: the prompts below.
+extern const char* g_catalogNoPrompts;
+
 // Text lines 24 and 25: "%s not found." (colour 12) and "Push any key!!"
 // (colour 14); waits for one key.
 void report_missing_file(const std::string& path);

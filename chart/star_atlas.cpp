@@ -77,17 +77,7 @@ void clear_both_pages() {
 // Step 2 of the view: returns 0 to leave, 2 to draw.
 int control_panel_loop() {
     for (;;) {
-        text_clear();
-        flip_page();
-        mouse_hide();
-        fill(0, 0, 0, S().wideChart ? 639 : 399, 399);
-        control_panel_draw();
-        draw_status_panel();
-        draw_atlas_buttons();
-        gfx_set_colour(9);
-        gfx_rectangle(0, 0, 399, 399);
-        mouse_show();
-        show_active_page();
+        atlas_draw_panel_screen();
         sound_tone(440, 50);
         const int r = control_panel_run();
         if (r == 0) {
@@ -204,6 +194,36 @@ void wide_status_line() {
 }
 
 }  // namespace
+
+void atlas_enter() {
+    ChartSettings& s = S();
+    s.tablesLoaded = 0;
+    s.wideChart = 0;
+    s.limitingMag10 = starting_magnitude_limit();
+}
+
+void atlas_draw_panel_screen() {
+    text_clear();
+    flip_page();
+    mouse_hide();
+    fill(0, 0, 0, S().wideChart ? 639 : 399, 399);
+    control_panel_draw();
+    draw_status_panel();
+    draw_atlas_buttons();
+    gfx_set_colour(9);
+    gfx_rectangle(0, 0, 399, 399);
+    mouse_show();
+    show_active_page();
+}
+
+void atlas_prepare_chart() {
+    compute_field_bounds(0);
+    mouse_hide();
+    fill(0, 27, 107, 373, 293);
+    mouse_show();
+    set_chart_geometry(0);
+    reserve_tables();
+}
 
 int16_t starting_magnitude_limit() {
     const int16_t* d = S().display;
@@ -436,18 +456,9 @@ void atlas_redraw_pass() {
 
 int star_atlas() {
     ChartSettings& s = S();
-    s.tablesLoaded = 0;
-    s.wideChart = 0;
-    s.limitingMag10 = starting_magnitude_limit();
-
+    atlas_enter();
     if (control_panel_loop() == 0) return 1;
-
-    compute_field_bounds(0);
-    mouse_hide();
-    fill(0, 27, 107, 373, 293);
-    mouse_show();
-    set_chart_geometry(0);
-    reserve_tables();
+    atlas_prepare_chart();
 
     for (;;) {
         if (!s.tablesLoaded)

@@ -9,6 +9,17 @@
 // rebuilt).
 int star_atlas();
 
+// The steps of star_atlas before its first reading pass, for programs that
+// draw a chart without the control panel. atlas_enter: tablesLoaded and
+// wideChart cleared, the starting magnitude limit. atlas_draw_panel_screen:
+// the control-panel page (panel, status panel, buttons, frame) drawn on the
+// other page and shown. atlas_prepare_chart: what " O K  " starts — the
+// field bounds, the panel's message area cleared, the chart geometry and
+// the tables of the switched-on catalogues reserved.
+void atlas_enter();
+void atlas_draw_panel_screen();
+void atlas_prepare_chart();
+
 // raMin, raMax, declMin, declMax and raWraps for the current centre and
 // range. afterMenu drops the one-degree margin of the declination bounds.
 void compute_field_bounds(int afterMenu);

@@ -163,11 +163,12 @@ double bring_into_meaning(const double* field, const ChartSettings* s, double v)
     return v == 0.0 ? 0.0 : v;
 }
 
-void apply_setting(ChartSettings* s, const std::string& key, const std::string& value) {
+// 1 when the key is known (whatever its value does), 0 when not.
+int apply_setting(ChartSettings* s, const std::string& key, const std::string& value) {
     for (int i = 0; i < kCatalogDirCount; ++i) {
         if (same_text(key, kDirectoryKeys[i])) {
             if (!value.empty()) s->directories[i] = value;
-            return;
+            return 1;
         }
     }
 
@@ -186,13 +187,13 @@ void apply_setting(ChartSettings* s, const std::string& key, const std::string& 
     };
     for (const NumericKey& k : numeric) {
         if (same_text(key, k.key)) {
-            if (value.empty()) return;
+            if (value.empty()) return 1;
             // A value that overflows once scaled is as unreadable as one that
             // does not fit a double.
             double v = leading_decimal(value) * k.scale;
             if (!std::isfinite(v)) v = 0.0;
             *k.field = bring_into_meaning(k.field, s, v);
-            return;
+            return 1;
         }
     }
 
@@ -201,13 +202,13 @@ void apply_setting(ChartSettings* s, const std::string& key, const std::string& 
         else if (same_text(value, "1950")) s->equinox = kEquinox1950;
         else if (same_text(value, "Orig.")) s->equinox = kEquinoxOrig;
         else if (same_text(value, "Date")) s->equinox = kEquinoxDate;
-        return;
+        return 1;
     }
 
     for (int id = 0; id < kCatalogCount; ++id) {
         if (same_text(key, kCatalogKeys[id])) {
             if (same_text(value, "ON")) set_catalog_switch(s, id);
-            return;
+            return 1;
         }
     }
 
@@ -216,33 +217,34 @@ void apply_setting(ChartSettings* s, const std::string& key, const std::string& 
         else if (same_text(value, "Ortho")) s->mapType = kMapOrtho;
         else if (same_text(value, "Radial")) s->mapType = kMapRadial;
         else if (same_text(value, "Para")) s->mapType = kMapPara;
-        return;
+        return 1;
     }
 
     for (const DisplaySwitchKey& k : kDisplaySwitchKeys) {
         if (same_text(key, k.key)) {
             if (same_text(value, "ON")) s->*k.field = 1;
-            return;
+            return 1;
         }
     }
 
     for (const TableLimit& t : kTableLimits) {
         if (same_text(key, t.key)) {
-            if (value.empty()) return;
+            if (value.empty()) return 1;
             // Tested before it is narrowed, so a value beyond 16 bits falls
             // back instead of wrapping into range.
             const long v = leading_integer(value);
             s->limits[t.id] = (v <= 0 || v > t.maximum) ? t.fallback : static_cast<int16_t>(v);
-            return;
+            return 1;
         }
     }
 
     if (same_text(key, "Orbit_Equinox")) {
         if (same_text(value, "2000")) s->orbitEquinox = kOrbitEquinox2000;
         else if (same_text(value, "1950")) s->orbitEquinox = kOrbitEquinox1950;
-        return;
+        return 1;
     }
     // Unknown keys are ignored.
+    return 0;
 }
 
 struct BytesPerObject {
@@ -264,9 +266,11 @@ const BytesPerObject kBytesPerObject[] = {
 
 }  // namespace
 
-void read_configuration() {
+void read_configuration() { read_configuration_file("zeda.ini"); }
+
+int read_configuration_file(const std::string& path) {
     DosFile f;
-    if (!dos_open(&f, "zeda.ini", "r")) return;
+    if (!dos_open(&f, path, "r")) return 0;
     std::string line, key, value, rest;
     bool first = true;
     while (dos_read_line(&f, &line, kMaxLineChars)) {
@@ -282,6 +286,40 @@ void read_configuration() {
         apply_setting(&g_settings, key, value);
     }
     dos_close(&f);
+    return 1;
+}
+
+int apply_configuration_line(const std::string& line) {
+    std::string key, value;
+    split_line(line, &key, &value);
+    return apply_setting(&g_settings, key, value);
+}
+
+int configuration_switch_key(const std::string& key) {
+    for (const char* k : kCatalogKeys)
+        if (same_text(key, k)) return 1;
+    for (const DisplaySwitchKey& k : kDisplaySwitchKeys)
+        if (same_text(key, k.key)) return 1;
+    return 0;
+}
+
+void clear_configuration_switch(const std::string& key) {
+    ChartSettings& s = g_settings;
+    for (const DisplaySwitchKey& k : kDisplaySwitchKeys)
+        if (same_text(key, k.key)) s.*k.field = 0;
+    for (int id = 0; id < kCatalogCount; ++id) {
+        if (!same_text(key, kCatalogKeys[id])) continue;
+        s.display[id] = 0;
+        if (id == kSao || id == kAgk3) {
+            // The shared SAO+AGK3 table stays while either is on.
+            s.fileControl[kSao] = static_cast<int16_t>(s.display[kSao] || s.display[kAgk3]);
+        } else {
+            s.fileControl[id] = 0;
+        }
+        if (id == kGsc) s.gscStars = s.gscNonStellar = 0;
+        s.anyEphemerisFile = static_cast<int16_t>(s.display[kCometEph] || s.display[kMplaEph] || s.display[kUnmpEph]);
+        s.anyIdFile = static_cast<int16_t>(s.display[kCometId] || s.display[kMplaId] || s.display[kUnmpId]);
+    }
 }
 
 void update_capacities() {

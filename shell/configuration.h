@@ -4,6 +4,7 @@
 // stored in degrees (centre) or radians (site).
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "shell/chart_settings.h"
 
@@ -24,6 +25,15 @@ extern const TableLimit kTableLimits[kTableLimitCount];
 // Reads zeda.ini from the working directory into g_settings; a later line
 // wins. A missing file leaves the settings as they are. No messages.
 void read_configuration();
+// The same for a settings file of another name; 1 when it was opened.
+int read_configuration_file(const std::string& path);
+// One line of the file's form ("KEY=VALUE") into g_settings; 1 when the
+// key is known, 0 when it is not (and nothing changed).
+int apply_configuration_line(const std::string& line);
+// 1 when key names a catalogue or display switch ("NGC/IC", "Mono", ...).
+int configuration_switch_key(const std::string& key);
+// Turns that switch off again (the file itself can only turn switches on).
+void clear_configuration_switch(const std::string& key);
 // Fills g_settings.capacity from limits and fileControl.
 void update_capacities();
 // startFreeMemory less capacity x bytes per object of every table whose

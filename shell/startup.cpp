@@ -61,6 +61,21 @@ void parse_flags(int argc, char** argv) {
     }
 }
 
+void set_start_chart() {
+    CalendarTime jst;
+    read_jst_clock(&jst);
+    g_settings.chartJD = chart_julian_day_from_civil(jst);
+
+    g_settings.site.longitude = kDefaultLongitudeRad;
+    g_settings.site.latitude = kDefaultLatitudeRad;
+    double ra = (greenwich_sidereal_angle(g_settings.chartJD) + g_settings.site.longitude) * kDegPerRad;
+    if (ra < 0) ra += 360.0;
+    if (ra > 360.0) ra -= 360.0;
+    g_settings.centerRA = ra;
+    g_settings.centerDecl = g_settings.site.latitude * kDegPerRad;
+    g_settings.halfRange = 5.0;
+}
+
 int zeda_main(int argc, char** argv) {
     parse_flags(argc, argv);
 
@@ -81,19 +96,7 @@ int zeda_main(int argc, char** argv) {
 
     delay_ms(1000);
 
-    CalendarTime jst;
-    read_jst_clock(&jst);
-    g_settings.chartJD = chart_julian_day_from_civil(jst);
-
-    g_settings.site.longitude = kDefaultLongitudeRad;
-    g_settings.site.latitude = kDefaultLatitudeRad;
-    double ra = (greenwich_sidereal_angle(g_settings.chartJD) + g_settings.site.longitude) * kDegPerRad;
-    if (ra < 0) ra += 360.0;
-    if (ra > 360.0) ra -= 360.0;
-    g_settings.centerRA = ra;
-    g_settings.centerDecl = g_settings.site.latitude * kDegPerRad;
-    g_settings.halfRange = 5.0;
-
+    set_start_chart();
     read_configuration();
 
     g_settings.previousCenterRA = g_settings.centerRA;
