@@ -523,7 +523,13 @@ void host_poll(int waiting) {
     // While the picture stays the same the sleep grows with the frame time
     // (up to kIdleFrameMs): the clock line still changes within a tenth of a
     // second, and an event ends the sleep at once.
-    if (waiting) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max<uint64_t>(kWaitingPollMs, g_win.frameMs)));
+    // While a quick click is being held for the program (button_latch.h) the
+    // sleep stays short, so that the reads it makes in that time see it.
+    if (waiting) {
+        const int holding = g_win.left.releaseHeld || g_win.right.releaseHeld;
+        const uint64_t sleepMs = holding ? 5 : std::max<uint64_t>(kWaitingPollMs, g_win.frameMs);
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(sleepMs));
+    }
     take_events(waiting);
     present(0, nullptr, nullptr);
     screenshot_if_due();
