@@ -150,6 +150,7 @@ TEST_F(BatchPlay, StepsApplyOnePerPoll) {
     mouse(&l, &r, &x, &y);
     EXPECT_EQ(l, 1);
     EXPECT_EQ(r, 1);
+    host_delay(50);  // a release comes 50 ms after its press at the earliest
     host_poll(0);
     mouse(&l, &r, &x, &y);
     EXPECT_EQ(l, 0);
@@ -158,7 +159,7 @@ TEST_F(BatchPlay, StepsApplyOnePerPoll) {
 }
 
 TEST_F(BatchPlay, WaitsCountVirtualTimeNotPolls) {
-    batch_script_play(parse_ok("press left\nwait 5\nrelease left\nwait 3\nrelease right\nwait 1000\n"));
+    batch_script_play(parse_ok("press left\nwait 60\nrelease left\nwait 3\nrelease right\nwait 1000\n"));
     int l = 0, r = 0, x = 0, y = 0;
     host_poll(0);  // press
     host_poll(0);  // the wait comes up
@@ -166,12 +167,12 @@ TEST_F(BatchPlay, WaitsCountVirtualTimeNotPolls) {
     for (int i = 0; i < 50; ++i) host_poll(0);
     mouse(&l, &r, &x, &y);
     EXPECT_EQ(l, 1);
-    host_delay(4);
+    host_delay(59);
     host_poll(0);
     mouse(&l, &r, &x, &y);
     EXPECT_EQ(l, 1);
     host_delay(1);
-    host_poll(0);  // 5 ms: the wait ends and the release applies at this poll
+    host_poll(0);  // 60 ms: the wait ends and the release applies at this poll
     mouse(&l, &r, &x, &y);
     EXPECT_EQ(l, 0);
     // Each waiting poll is 1 ms: the wait comes up, holds while 1 and 2 ms
@@ -216,13 +217,32 @@ TEST_F(BatchPlay, ClickMovesWaitsThenHoldsTheButtonFor50Ms) {
     EXPECT_EQ(batch_script_position(), 6u);  // on the script's own wait now
 }
 
-// press and release on two lines reach two successive polls; a program that
-// did not read the mouse in between (a pause, a tone) still sees a quick
-// click: down from its next read for 50 ms, then up.
-TEST_F(BatchPlay, PressReleasedBeforeAnyReadIsSeenAsAQuickClick) {
+// press and release on two lines: the release comes 50 ms after the press
+// at the earliest, so a program that reads the mouse in between (even twice)
+// still sees a click; one that did not read at all still sees it once.
+TEST_F(BatchPlay, PressAndReleaseOnTwoLinesAreAClickOf50Ms) {
     batch_script_play(parse_ok("press left\nrelease left\nwait 1000\n"));
     int l = 0, r = 0, x = 0, y = 0;
     host_poll(0);  // press
+    mouse(&l, &r, &x, &y);
+    EXPECT_EQ(l, 1);
+    host_poll(0);  // the release waits
+    mouse(&l, &r, &x, &y);
+    EXPECT_EQ(l, 1) << "still down at the next read";
+    host_delay(50);
+    host_poll(0);  // now it comes
+    mouse(&l, &r, &x, &y);
+    EXPECT_EQ(l, 0);
+}
+
+// A press released before the program read the mouse at all (a pause, a
+// tone) still reads as a quick click: down from its next read for 50 ms.
+TEST_F(BatchPlay, PressReleasedBeforeAnyReadIsSeenAsAQuickClick) {
+    batch_script_play(parse_ok("press left\nwait 50\nrelease left\nwait 1000\n"));
+    int l = 0, r = 0, x = 0, y = 0;
+    host_poll(0);  // press
+    host_poll(0);  // wait comes up
+    host_delay(50);
     host_poll(0);  // release, before the program read the mouse
     host_delay(200);
     mouse(&l, &r, &x, &y);
@@ -240,13 +260,13 @@ TEST_F(BatchPlay, PressReleasedBeforeAnyReadIsSeenAsAQuickClick) {
 
 // A press the program has seen ends when the hand lets go.
 TEST_F(BatchPlay, ReleaseOfASeenPressIsAtOnce) {
-    batch_script_play(parse_ok("press left\nwait 10\nrelease left\nwait 1000\n"));
+    batch_script_play(parse_ok("press left\nwait 60\nrelease left\nwait 1000\n"));
     int l = 0, r = 0, x = 0, y = 0;
     host_poll(0);  // press
     mouse(&l, &r, &x, &y);
     EXPECT_EQ(l, 1);
     host_poll(0);  // wait comes up
-    host_delay(10);
+    host_delay(60);
     host_poll(0);  // release
     mouse(&l, &r, &x, &y);
     EXPECT_EQ(l, 0);

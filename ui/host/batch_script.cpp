@@ -176,6 +176,7 @@ struct Player {
     int waitStarted = 0;
     int64_t waitStartMs = 0;
     int ending = 0;
+    int64_t pressedAtMs[2] = {-kClickHoldMs, -kClickHoldMs};  // when each button last went down
 };
 
 Player g_player;
@@ -212,6 +213,13 @@ void play_poll(int) {
             ++g_player.position;
             continue;
         }
+        // A hand's click lasts: a release comes at least kClickHoldMs after
+        // its press, so a press and a release on two lines are a click that
+        // every loop of the program sees, whatever it reads in between.
+        if (step.kind == kStepButton && step.b == 0 &&
+            headless_now_ms() - g_player.pressedAtMs[step.a] < kClickHoldMs) {
+            return;
+        }
         ++g_player.position;
         switch (step.kind) {
             case kStepMove:
@@ -222,6 +230,7 @@ void play_poll(int) {
                 headless_buttons(&left, &right);
                 if (step.a == 0) left = step.b;
                 else right = step.b;
+                if (step.b) g_player.pressedAtMs[step.a] = headless_now_ms();
                 headless_set_buttons(left, right);
                 break;
             }
