@@ -8,6 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "astro/orbit_readers.h"
@@ -99,6 +101,35 @@ void BM_DefaultSkyChart(benchmark::State& state) {
     free_default_sky_tables();
 }
 BENCHMARK(BM_DefaultSkyChart)->Unit(benchmark::kMillisecond);
+
+// The same chart when the three orbit files changed since the last one (a
+// copy of the default sky whose files get a new modification time each
+// time): every element line parsed again.
+void BM_DefaultSkyChartOrbitFilesChanged(benchmark::State& state) {
+    const std::string sky = default_sky_dir();
+    if (sky.empty()) {
+        state.SkipWithError("no imported default sky ($ZEDA_SKY or /work/sky)");
+        return;
+    }
+    char pattern[] = "/tmp/zeda_bench_sky_XXXXXX";
+    const std::string dir = mkdtemp(pattern);
+    for (const char* name : {"YCBS.BIN", "SKYCAT.DAT", "NGC2000.DAT", "MPLA.DAT", "UNMP.DAT", "COMET.DAT"})
+        std::filesystem::copy_file(sky + "/" + name, dir + "/" + name);
+    set_default_sky_chart(dir, 100.0, 23.0, 15.0);
+    const double baseline = best_seconds([&] { benchmark::DoNotOptimize(plain_read_of_chart_files(dir)); });
+    long age = 3600;
+    LoopClock clock;
+    for (auto _ : state) {
+        ++age;
+        for (const char* name : {"MPLA.DAT", "UNMP.DAT", "COMET.DAT"}) age_file(dir + "/" + name, age);
+        g_brightStarsLoaded = 0;
+        atlas_reading_pass();
+    }
+    report_against(state, "x_fgets", clock, baseline);
+    free_default_sky_tables();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_DefaultSkyChartOrbitFilesChanged)->Unit(benchmark::kMillisecond);
 
 // The same chart drawn again from its tables.
 void BM_DefaultSkyRedraw(benchmark::State& state) {

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "ui/dos_files.h"
@@ -69,6 +70,12 @@ inline void report_against(benchmark::State& state, const char* name, const Loop
     state.counters[name] = baselineSeconds / perIteration;
     state.counters[std::string(name) + "_ms"] = perIteration * 1000.0;
     state.counters["baseline_ms"] = baselineSeconds * 1000.0;
+}
+
+// Sets the file's modification time seconds in the past (the orbit readers
+// keep parsed lines only of files not written just now).
+inline void age_file(const std::string& path, long seconds) {
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::seconds(seconds));
 }
 
 // The imported default sky: $ZEDA_SKY, else /work/sky; empty when its
