@@ -243,7 +243,14 @@ long dos_read(DosFile* f, void* buf, long bytes) {
 }
 
 int dos_seek(DosFile* f, long offset) {
-    if (!f->fp || std::fseek(f->fp, offset, SEEK_SET) != 0) return 0;
+    if (!f->fp) return 0;
+    // Within what the block holds, the file itself need not move.
+    if (f->filled > 0 && offset >= f->blockStart && offset <= f->blockStart + static_cast<long>(f->filled)) {
+        f->next = static_cast<size_t>(offset - f->blockStart);
+        f->atEnd = 0;
+        return 1;
+    }
+    if (std::fseek(f->fp, offset, SEEK_SET) != 0) return 0;
     drop_block(f, offset);
     f->atEnd = 0;
     return 1;
