@@ -120,6 +120,7 @@ struct ElementCache {
     long long filledAt = -1;  // the clock when the lines were first read, nanoseconds
     int parseKey = -1;        // the settings the lines were parsed with
     std::vector<Line> lines;  // the lines that parsed, in file order
+    std::vector<int> numbers; // their line numbers in the file, from 1
     int linesRead = 0;        // lines read, those that did not parse included
     long resumeAt = 0;        // where the rest of the file begins
     bool complete = false;
@@ -248,20 +249,18 @@ int16_t read_element_lines(const std::string& path, const char* label, int colou
         ++count;
         show_catalog_count(count, colour);
     };
-    int lineNumber = 0;
-    for (const Line& line : cache->lines) {
+    for (size_t i = 0; i < cache->lines.size(); ++i) {
         if (count >= capacity) break;
         if (escape_pressed()) {
             stopped = true;
             break;
         }
-        if (++lineNumber % kLineNumberEvery == 0) show_catalog_count(lineNumber, colour);
-        place(line);
+        if (cache->numbers[i] % kLineNumberEvery == 0) show_catalog_count(cache->numbers[i], colour);
+        place(cache->lines[i]);
     }
     if (needFile) {
         if (!stopped && count < capacity) {
             dos_seek(&file, cache->resumeAt);
-            lineNumber = cache->linesRead;
             std::string text;
             Line line;
             for (;;) {
@@ -275,10 +274,11 @@ int16_t read_element_lines(const std::string& path, const char* label, int colou
                     dos_seek(&file, before);
                     break;
                 }
-                ++cache->linesRead;
-                if (++lineNumber % kLineNumberEvery == 0) show_catalog_count(lineNumber, colour);
+                const int lineNumber = ++cache->linesRead;
+                if (lineNumber % kLineNumberEvery == 0) show_catalog_count(lineNumber, colour);
                 if (!parse(text, &line)) continue;
                 cache->lines.push_back(line);
+                cache->numbers.push_back(lineNumber);
                 place(cache->lines.back());
             }
             cache->resumeAt = dos_tell(&file);

@@ -326,6 +326,7 @@ TEST_F(OrbitChartSpeed, ReadingStoppedEarlyGoesOnNextTime) {
     // ESC in the middle of the file, after a new modification time, and ESC
     // among the kept lines: what was read stands, the rest comes next time.
     // ESC at many lines in a row, so that some fall on objects of the chart.
+    int stops = 0;
     for (int polls = 300; polls < 1600; polls += 29) {
         const bool kept = polls > 1200;
         age_file(path, 3 + polls % 2);
@@ -335,11 +336,15 @@ TEST_F(OrbitChartSpeed, ReadingStoppedEarlyGoesOnNextTime) {
         headless_set_poll_hook(poll_hook);
         const std::vector<Placed> part = read_planets(path);
         headless_set_poll_hook(nullptr);
+        const bool pushed = g_pollsLeft == 0;
         while (key_hit()) key_read();
+        if (!pushed) continue;  // the reading polled fewer times than that
+        ++stops;
         ASSERT_LT(part.size(), all.size()) << polls;
         EXPECT_EQ(part, std::vector<Placed>(all.begin(), all.begin() + static_cast<long>(part.size()))) << polls;
         EXPECT_EQ(read_planets(path), all) << polls;
     }
+    EXPECT_GT(stops, 20);
 }
 
 }  // namespace
