@@ -89,12 +89,6 @@ double kepler_start(double m, double e) {
     return m + (s < 0.0 ? -0.85 : s > 0.0 ? 0.85 : 0.0) * e;
 }
 
-// The elliptic solution from a guess for E (the previous light-time step's);
-// returns E.
-double elliptic_solve_near(const OrbitElements& el, double dt, double guess, double* x, double* y, double* r) {
-    return kepler_newton(el, mean_anomaly(el, dt), guess, x, y, r);
-}
-
 }  // namespace
 
 void elliptic_solve(const OrbitElements& el, double dt, double* x, double* y, double* r) {
@@ -197,16 +191,19 @@ int geocentric_position_with(JulianDay jd, const OrbitElements& el, const Vec3& 
     double d = kFirstGuess;
     double x = 0.0, y = 0.0, radius = 0.0;
     Vec3 v{0.0, 0.0, 0.0};
-    double bigE = 0.0;
+    double bigE = 0.0, lastM = 0.0;
     for (int k = 0; k < kMaxLightTimeSteps; ++k) {
         const double dt = jd - d * kLightTimeDaysPerAu - el.perihelionTime;
         if (el.eccentricity > kNearParabolicLimit) {
             near_parabolic_solve(el, dt, &x, &y, &radius);
         } else {
-            // Each light-time step moves E by little: the last one's E is
-            // the guess of the next.
-            const double guess = k == 0 ? kepler_start(mean_anomaly(el, dt), el.eccentricity) : bigE;
-            bigE = elliptic_solve_near(el, dt, guess, &x, &y, &radius);
+            // Each light-time step moves M, and so E, by little: the last
+            // step's E moved on by the change of M is the next guess (which
+            // also follows M across a whole revolution).
+            const double m = mean_anomaly(el, dt);
+            const double guess = k == 0 ? kepler_start(m, el.eccentricity) : bigE + (m - lastM);
+            bigE = kepler_newton(el, m, guess, &x, &y, &radius);
+            lastM = m;
         }
         v.x = x * el.p.x + y * el.q.x + sun.x;
         v.y = x * el.p.y + y * el.q.y + sun.y;

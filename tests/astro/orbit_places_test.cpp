@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,29 @@ TEST(OrbitPlaces, FixtureLinesOfEveryOrbitKind) {
         const FixtureLine& f = kFixtureLines[row.object];
         expect_place(elements_of(f.kind, full_line(f)), row,
                      "line " + std::to_string(row.object) + " at " + std::to_string(row.jd));
+    }
+}
+
+// Newton's method solves Kepler's equation to far below the tolerance for
+// every eccentricity the elliptic method meets (up to e near 1 in the
+// near-parabolic method's fall-back) and mean anomalies over two whole
+// revolutions either side of perihelion.
+TEST(OrbitPlaces, NewtonSolvesKeplersEquation) {
+    for (double e : {0.0, 0.1, 0.5, 0.9, 0.95, 0.99, 0.9999}) {
+        OrbitElements el;
+        el.eccentricity = e;
+        el.semiMajorAxis = 3.0;
+        el.meanMotion = 0.01;
+        for (int i = -400; i <= 400; ++i) {
+            const double dt = i * 3.1;  // M = n dt from -12.4 to 12.4 radians
+            double x = 0.0, y = 0.0, r = 0.0;
+            elliptic_solve(el, dt, &x, &y, &r);
+            const double bigE = std::atan2(y / (3.0 * std::sqrt(1.0 - e * e)), x / 3.0 + e);
+            const double m = std::fmod(el.meanMotion * dt, 2.0 * std::numbers::pi);
+            EXPECT_NEAR(std::remainder(bigE - e * std::sin(bigE) - m, 2.0 * std::numbers::pi), 0.0, 1e-12)
+                << "e " << e << " dt " << dt;
+            EXPECT_NEAR(r, 3.0 * (1.0 - e * std::cos(bigE)), 1e-12);
+        }
     }
 }
 
