@@ -198,6 +198,13 @@ int dos_read_line(DosFile* f, std::string* line, int maxChars) {
             if (lf != nullptr) break;
             continue;
         }
+        if (lf != nullptr && cr + 1 == lf) {
+            // The usual DOS line: CR LF at its end, read as one LF.
+            line->append(from, n - 1);
+            line->back() = '\n';
+            f->next += n;
+            break;
+        }
         // Up to the CR, then the CR itself as dos_getc gives it.
         const size_t plain = static_cast<size_t>(cr - from);
         line->append(from, plain);
