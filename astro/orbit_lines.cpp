@@ -21,7 +21,7 @@ std::string text_of(const std::string& line, int column, int width) {
 }
 
 double number_of(const std::string& line, int column, int width) {
-    return field_number(field_text(line, column, width));
+    return field_value(line, column, width);
 }
 
 // The character at column, or '\0' past the end of the line (line end not

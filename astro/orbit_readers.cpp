@@ -2,9 +2,15 @@
 // identification and ephemeris lists, and the tables they fill.
 #include "astro/orbit_readers.h"
 
+#include <sys/stat.h>
+#include <time.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <numbers>
+#include <vector>
 
 #include "astro/orbit_lines.h"
 #include "astro/orbits.h"
@@ -31,6 +37,8 @@ CatalogTable<MinorPlanetEphRecord> g_unmpEphTable;
 CatalogTable<CometEphRecord> g_cometEphTable;
 
 namespace {
+
+constexpr double kPi = std::numbers::pi;
 
 // Colours of the files' marks and of their lines on the reading panel.
 constexpr int kMplaColour = 12;
@@ -82,10 +90,10 @@ struct Placement {
 };
 
 // Places an object for the chart JulianDay; 1 when it lands on the chart.
-int place_object(const OrbitElements& el, const SunFromSite& sun, Placement* p) {
+int place_object(const OrbitElements& el, const SunFromSite& sun, const OrbitFieldBound& field, Placement* p) {
     const ChartSettings& s = g_settings;
     double raDeg = 0.0, decDeg = 0.0, r = 0.0, delta = 0.0;
-    if (!orbit_sky_position(s.chartJD, el, sun.sun, &raDeg, &decDeg, &r, &delta)) return 0;
+    if (!orbit_sky_position_in_field(s.chartJD, el, sun.sun, field, &raDeg, &decDeg, &r, &delta)) return 0;
     int16_t x = 0, y = 0;
     sky_to_screen(raDeg, decDeg, &x, &y);
     const int lastColumn = s.wideChart ? s.chartWidth - 1 : 399;
@@ -100,14 +108,128 @@ int place_object(const OrbitElements& el, const SunFromSite& sun, Placement* p) 
     return 1;
 }
 
-// The loop shared by the element files. parse(line) gives the element
-// record of a line (null to pass over it); store(index, placement) fills the
-// record; mark(x, y) draws the object.
-template <typename Parse, typename Store, typename Mark>
+// The parsed lines of an element file, kept from chart to chart while the
+// file (its size and modification time) and the settings its lines are
+// parsed with stay the same. A reading that stopped early (table full, ESC)
+// leaves the rest of the file to the next one, which reads on from there.
+template <typename Line>
+struct ElementCache {
+    std::string hostPath;
+    long long size = -1;
+    long long modified = -1;  // nanoseconds
+    long long filledAt = -1;  // the clock when the lines were first read, nanoseconds
+    int parseKey = -1;        // the settings the lines were parsed with
+    std::vector<Line> lines;  // the lines that parsed, in file order
+    std::vector<int> numbers; // their line numbers in the file, from 1
+    int linesRead = 0;        // lines read, those that did not parse included
+    long resumeAt = 0;        // where the rest of the file begins
+    bool complete = false;
+};
+
+ElementCache<MinorPlanetLine> g_mplaCache;
+ElementCache<MinorPlanetLine> g_unmpCache;
+ElementCache<CometLine> g_cometCache;
+
+long long clock_now_ns() {
+    timespec t{};
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+// A file written less than this before its lines were read may be written
+// again within the same tick of the file system's clock, size unchanged,
+// without its modification time telling: such a file is read afresh.
+constexpr long long kModifiedTimeTrust = 2000000000LL;  // ns
+
+// The cache for hostPath as the file is now; emptied when anything changed.
+template <typename Line>
+void validate_cache(ElementCache<Line>* cache, const std::string& hostPath, int parseKey) {
+    struct stat st;
+    long long size = -2, modified = -2;
+    if (::stat(hostPath.c_str(), &st) == 0) {
+        size = static_cast<long long>(st.st_size);
+        modified = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    }
+    if (cache->hostPath == hostPath && cache->size == size && cache->modified == modified &&
+        cache->parseKey == parseKey && size >= 0 && cache->filledAt - modified > kModifiedTimeTrust)
+        return;
+    *cache = ElementCache<Line>{};
+    cache->hostPath = hostPath;
+    cache->size = size;
+    cache->modified = modified;
+    cache->filledAt = clock_now_ns();
+    cache->parseKey = parseKey;
+}
+
+// The chart's extent about its centre, for passing over the objects far
+// outside it (orbit_sky_position_in_field). The Simple map shows a strip of
+// R.A. and Decl. without wrap; the others are azimuthal about the centre
+// and show nothing beyond 90 degrees from it. The sky views show the whole
+// sky: nothing is passed over there.
+OrbitFieldBound chart_field_bound() {
+    const ChartSettings& s = g_settings;
+    OrbitFieldBound field;
+    if (s.allSkyView || s.planetariumView || !(s.pixelsPerDegree > 0.0)) return field;
+    // Farthest pixel offsets an object on the chart can have (x 1 ..
+    // lastColumn, y 1 .. 398, values truncated), two pixels to spare.
+    const int lastColumn = s.wideChart ? s.chartWidth - 1 : 399;
+    const double dx = std::max(s.chartCenterX - 1.0, lastColumn + 1.0 - s.chartCenterX) + 2.0;
+    const double dy = std::max(s.chartCenterY - 1.0, 399.0 - s.chartCenterY) + 2.0;
+    double radius = 0.0;
+    if (s.mapType == kMapSimple) {
+        if (!(s.cosCenterDecl > 0.05)) return field;
+        const double halfRa = dx / (s.pixelsPerDegree * s.cosCenterDecl) * kRadPerDeg;
+        if (halfRa >= kPi) return field;
+        const double d0 = s.centerDecl * kRadPerDeg;
+        const double dLow = std::max(-kPi / 2, d0 - dy / s.pixelsPerDegree * kRadPerDeg);
+        const double dHigh = std::min(kPi / 2, d0 + dy / s.pixelsPerDegree * kRadPerDeg);
+        // Farthest point of the strip: on its R.A. edge, at some Decl.
+        // (steps of well under the slack the test allows).
+        constexpr int kSteps = 2000;
+        for (int i = 0; i <= kSteps; ++i) {
+            const double d = dLow + (dHigh - dLow) * i / kSteps;
+            const double c = std::sin(d0) * std::sin(d) + std::cos(d0) * std::cos(d) * std::cos(halfRa);
+            radius = std::max(radius, std::acos(std::clamp(c, -1.0, 1.0)));
+        }
+        radius += kPi / kSteps;
+    } else if (s.mapType == kMapOrtho || s.mapType == kMapPara || s.mapType == kMapRadial) {
+        const double rho = std::sqrt(dx * dx + dy * dy) / s.pixelsPerRadian;
+        if (s.mapType == kMapOrtho)
+            radius = rho >= 1.0 ? kPi / 2 : std::asin(rho);
+        else if (s.mapType == kMapPara)
+            radius = std::min(rho, kPi / 2);
+        else
+            radius = std::atan(rho);
+    } else {
+        return field;
+    }
+    // The centre on B1950.0, where the orbit code works.
+    double ra = s.centerRA, dec = s.centerDecl;
+    if (s.equinox == kEquinox2000) precess_degrees(kJdJ2000, kJdB1950, ra, dec, &ra, &dec);
+    if (s.equinox == kEquinoxDate) precess_degrees(s.chartJD, kJdB1950, ra, dec, &ra, &dec);
+    const double a = ra * kRadPerDeg, d = dec * kRadPerDeg;
+    field.centre = Vec3{std::cos(d) * std::cos(a), std::cos(d) * std::sin(a), std::sin(d)};
+    field.radius = radius;
+    field.active = 1;
+    return field;
+}
+
+// How often the running line number is put on the reading panel.
+constexpr int kLineNumberEvery = 64;
+
+// The loop shared by the element files. parse(text, &line) fills a parsed
+// line (0 to pass over the text); store(index, line, placement) fills the
+// record; mark(x, y) draws the object. The lines come from cache while it
+// holds them, then from the file.
+template <typename Line, typename Parse, typename Store, typename Mark>
 int16_t read_element_lines(const std::string& path, const char* label, int colour, int16_t capacity, int marks,
-                           Parse parse, Store store, Mark mark) {
+                           ElementCache<Line>* cache, int parseKey, Parse parse, Store store, Mark mark) {
+    const std::string hostPath = dos_map_path(path);
+    validate_cache(cache, hostPath, parseKey);
     DosFile file;
-    if (!dos_open(&file, path, "r")) {
+    const bool needFile = !cache->complete;
+    if (cache->size < 0 || (needFile && !dos_open(&file, path, "r"))) {
+        *cache = ElementCache<Line>{};
         report_missing_file(path);
         return 0;
     }
@@ -115,23 +237,54 @@ int16_t read_element_lines(const std::string& path, const char* label, int colou
     show_reading(path, colour);
     SunFromSite sun{};
     sun.sun = sun_from_site(g_settings.chartJD, g_settings.site, &sun.distance);
+    const OrbitFieldBound field = chart_field_bound();
 
     int16_t count = 0;
-    int lineNumber = 0;
-    std::string line;
-    while (count < capacity && dos_read_line(&file, &line, 0)) {
-        if (escape_pressed()) break;
-        show_catalog_count(++lineNumber, colour);
-        const OrbitElements* el = parse(line);
-        if (el == nullptr) continue;
+    bool stopped = false;
+    auto place = [&](const Line& line) {
         Placement p;
-        if (!place_object(*el, sun, &p)) continue;
+        if (!place_object(line.elements, sun, field, &p)) return;
         if (marks) mark(p.x, p.y);
-        store(count, p);
+        store(count, line, p);
         ++count;
         show_catalog_count(count, colour);
+    };
+    for (size_t i = 0; i < cache->lines.size(); ++i) {
+        if (count >= capacity) break;
+        if (escape_pressed()) {
+            stopped = true;
+            break;
+        }
+        if (cache->numbers[i] % kLineNumberEvery == 0) show_catalog_count(cache->numbers[i], colour);
+        place(cache->lines[i]);
     }
-    dos_close(&file);
+    if (needFile) {
+        if (!stopped && count < capacity) {
+            dos_seek(&file, cache->resumeAt);
+            std::string text;
+            Line line;
+            for (;;) {
+                if (count >= capacity) break;
+                const long before = dos_tell(&file);
+                if (!dos_read_line(&file, &text, 0)) {
+                    cache->complete = true;
+                    break;
+                }
+                if (escape_pressed()) {
+                    dos_seek(&file, before);
+                    break;
+                }
+                const int lineNumber = ++cache->linesRead;
+                if (lineNumber % kLineNumberEvery == 0) show_catalog_count(lineNumber, colour);
+                if (!parse(text, &line)) continue;
+                cache->lines.push_back(line);
+                cache->numbers.push_back(lineNumber);
+                place(cache->lines.back());
+            }
+            cache->resumeAt = dos_tell(&file);
+        }
+        dos_close(&file);
+    }
     show_catalog_count(count, colour);
     return count;
 }
@@ -282,12 +435,16 @@ Vec3 sun_from_site(JulianDay jd, const ObserverSite& site, double* distance) {
 
 int orbit_sky_position(JulianDay jd, const OrbitElements& el, const Vec3& sun, double* raDeg, double* decDeg,
                        double* r, double* delta) {
-    // A negative (or unreadable) eccentricity has no orbit; the fixed-point
-    // solution of Kepler's equation would only spin on it.
+    return orbit_sky_position_in_field(jd, el, sun, OrbitFieldBound{}, raDeg, decDeg, r, delta);
+}
+
+int orbit_sky_position_in_field(JulianDay jd, const OrbitElements& el, const Vec3& sun, const OrbitFieldBound& field,
+                                double* raDeg, double* decDeg, double* r, double* delta) {
+    // A negative (or unreadable) eccentricity has no orbit.
     if (!(el.eccentricity >= 0.0)) return 0;
     Vec3 geo;
     double ra = 0.0, dec = 0.0, d = 0.0, radius = 0.0;
-    geocentric_position(jd, el, sun, &geo, &ra, &dec, &d, &radius);
+    if (!geocentric_position_in_field(jd, el, sun, field, &geo, &ra, &dec, &d, &radius)) return 0;
     // Elements that give no place (a line of zeros, a hyperbola beyond the
     // series) never reach the chart.
     if (!std::isfinite(ra) || !std::isfinite(dec) || !std::isfinite(d) || !std::isfinite(radius)) return 0;
@@ -308,13 +465,15 @@ int16_t magnitude_tenths(double magnitude) {
     return static_cast<int16_t>(t);
 }
 
+// What the element lines' parsing depends on besides the file.
+int parse_key() { return g_settings.orbitEquinox * 2 + (g_settings.cometTailLength == 1 ? 1 : 0); }
+
 int16_t read_mpla_file(const std::string& path, MplaRecord* records, int16_t capacity, int marks) {
-    MinorPlanetLine p;
     const int16_t equinox = g_settings.orbitEquinox;
     return read_element_lines(
-        path, "MPLA", kMplaColour, capacity, marks,
-        [&](const std::string& line) { return parse_minor_planet_line(line, equinox, &p) ? &p.elements : nullptr; },
-        [&](int i, const Placement& at) {
+        path, "MPLA", kMplaColour, capacity, marks, &g_mplaCache, parse_key(),
+        [&](const std::string& text, MinorPlanetLine* p) { return parse_minor_planet_line(text, equinox, p); },
+        [&](int i, const MinorPlanetLine& p, const Placement& at) {
             MplaRecord& r = records[i];
             r = MplaRecord{};
             r.number = static_cast<int32_t>(minor_planet_number(p.number));
@@ -324,12 +483,11 @@ int16_t read_mpla_file(const std::string& path, MplaRecord* records, int16_t cap
 }
 
 int16_t read_unmp_file(const std::string& path, UnmpRecord* records, int16_t capacity, int marks) {
-    MinorPlanetLine p;
     const int16_t equinox = g_settings.orbitEquinox;
     return read_element_lines(
-        path, "UNMP", kUnmpColour, capacity, marks,
-        [&](const std::string& line) { return parse_minor_planet_line(line, equinox, &p) ? &p.elements : nullptr; },
-        [&](int i, const Placement& at) {
+        path, "UNMP", kUnmpColour, capacity, marks, &g_unmpCache, parse_key(),
+        [&](const std::string& text, MinorPlanetLine* p) { return parse_minor_planet_line(text, equinox, p); },
+        [&](int i, const MinorPlanetLine& p, const Placement& at) {
             UnmpRecord& r = records[i];
             r = UnmpRecord{};
             fill_minor_planet(&r, p, at);
@@ -338,13 +496,12 @@ int16_t read_unmp_file(const std::string& path, UnmpRecord* records, int16_t cap
 }
 
 int16_t read_comet_file(const std::string& path, CometRecord* records, int16_t capacity, int marks) {
-    CometLine c;
     const int16_t equinox = g_settings.orbitEquinox;
     const int16_t tail = g_settings.cometTailLength;
     return read_element_lines(
-        path, "COMET", kCometColour, capacity, marks,
-        [&](const std::string& line) { return parse_comet_line(line, equinox, tail, &c) ? &c.elements : nullptr; },
-        [&](int i, const Placement& at) {
+        path, "COMET", kCometColour, capacity, marks, &g_cometCache, parse_key(),
+        [&](const std::string& text, CometLine* c) { return parse_comet_line(text, equinox, tail, c); },
+        [&](int i, const CometLine& c, const Placement& at) {
             CometRecord& r = records[i];
             r = CometRecord{};
             copy_text(r.designation, sizeof r.designation, c.designation);

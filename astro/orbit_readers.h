@@ -127,15 +127,22 @@ Vec3 sun_from_site(JulianDay jd, const ObserverSite& site, double* distance);
 // negative, else 1.
 int orbit_sky_position(JulianDay jd, const OrbitElements& el, const Vec3& sun, double* raDeg, double* decDeg,
                        double* r, double* delta);
+// The same, passing over (0, nothing written) an object that cannot come
+// within field (geocentric_position_in_field).
+int orbit_sky_position_in_field(JulianDay jd, const OrbitElements& el, const Vec3& sun, const OrbitFieldBound& field,
+                                double* raDeg, double* decDeg, double* r, double* delta);
 
-// The element readers. For each line: parse, place for g_settings.chartJD
+// The element readers. The lines of a file are parsed once and kept while
+// the file's size and modification time and the settings they are parsed
+// with (orbitEquinox, cometTailLength) stay the same. For each line: parse, place for g_settings.chartJD
 // (the Sun's vector plus the observer's offset computed once), carry to the
 // chart equinox, project; an object off the chart (row outside 1..398,
 // column outside 1..399, or beyond the right edge of a wide chart) is
 // skipped; the mark is drawn when marks is non-zero; the object is stored
-// up to capacity. The text panel shows the label, "Reading" with the path
-// and the running line number, then the count of kept objects. Return the
-// count stored.
+// up to capacity. Objects whose first place lies far outside the chart
+// are passed over before the light-time loop. The text panel shows the
+// label, "Reading" with the path and the running line number (every 64th
+// line), then the count of kept objects. Return the count stored.
 int16_t read_mpla_file(const std::string& path, MplaRecord* records, int16_t capacity, int marks);
 int16_t read_unmp_file(const std::string& path, UnmpRecord* records, int16_t capacity, int marks);
 int16_t read_comet_file(const std::string& path, CometRecord* records, int16_t capacity, int marks);

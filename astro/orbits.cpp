@@ -18,7 +18,6 @@ constexpr double kReductionJ = 0.0001137895331105735;     // 0.00651966 degrees
 // Bounds on the iterations, which converge long before them; they only keep
 // absurd elements (NaN, e >= 1 in the elliptic method) from hanging a chart.
 constexpr int kMaxLightTimeSteps = 100;
-constexpr int kMaxKeplerSteps = 2000000;
 constexpr int kMaxSeriesSteps = 1000;
 constexpr int kMaxBarkerSteps = 200;
 
@@ -55,24 +54,46 @@ void orbit_vectors(double argPerihelion, double ascendingNode, double inclinatio
     q->z = b1 * kSinObliquity1950 + cw * si * kCosObliquity1950;
 }
 
-void elliptic_solve(const OrbitElements& el, double dt, double* x, double* y, double* r) {
-    // The mean anomaly within one revolution: beyond about 1e7 radians the
-    // rounding of h + m alone exceeds the tolerance and the iteration would
-    // run to its bound in every light-time step.
-    const double m = std::fmod(el.meanMotion * dt, kTwoPi);
+namespace {
+
+constexpr int kMaxNewtonSteps = 100;
+
+// Kepler's equation E - e sin E = m by Newton's method from the guess E,
+// to a step below the tolerance (the error left is then of the order of
+// its square); writes the orbit-plane place and returns E.
+double kepler_newton(const OrbitElements& el, double m, double bigE, double* x, double* y, double* r) {
     const double e = el.eccentricity;
-    double h = 0.0;
-    for (int k = 0; k < kMaxKeplerSteps; ++k) {
-        const double next = e * std::sin(h + m);
-        const double change = std::fabs(next - h);
-        h = next;
-        if (!(change >= kOrbitTolerance)) break;
+    double s = std::sin(bigE), c = std::cos(bigE);
+    for (int k = 0; k < kMaxNewtonSteps; ++k) {
+        const double step = (bigE - e * s - m) / (1.0 - e * c);
+        bigE -= step;
+        s = std::sin(bigE);
+        c = std::cos(bigE);
+        if (!(std::fabs(step) >= kOrbitTolerance)) break;
     }
-    const double bigE = m + h;
     const double a = el.semiMajorAxis;
-    *x = a * (std::cos(bigE) - e);
-    *y = a * std::sqrt(1.0 - e * e) * std::sin(bigE);
-    *r = a * (1.0 - e * std::cos(bigE));
+    *x = a * (c - e);
+    *y = a * std::sqrt(1.0 - e * e) * s;
+    *r = a * (1.0 - e * c);
+    return bigE;
+}
+
+// The mean anomaly within one revolution: beyond about 1e7 radians the
+// rounding of n dt alone exceeds the tolerance.
+double mean_anomaly(const OrbitElements& el, double dt) { return std::fmod(el.meanMotion * dt, kTwoPi); }
+
+// A starting guess from which Newton's method converges for every e < 1:
+// M + 0.85 e towards the side of sin M.
+double kepler_start(double m, double e) {
+    const double s = std::sin(m);
+    return m + (s < 0.0 ? -0.85 : s > 0.0 ? 0.85 : 0.0) * e;
+}
+
+}  // namespace
+
+void elliptic_solve(const OrbitElements& el, double dt, double* x, double* y, double* r) {
+    const double m = mean_anomaly(el, dt);
+    kepler_newton(el, m, kepler_start(m, el.eccentricity), x, y, r);
 }
 
 double parabolic_solve(double w) {
@@ -138,21 +159,57 @@ double near_parabolic_solve(const OrbitElements& el, double dt, double* x, doubl
     return s;
 }
 
-int geocentric_position(JulianDay jd, const OrbitElements& el, const Vec3& sun, Vec3* geo, double* ra,
-                        double* dec, double* delta, double* r) {
-    double d = 1.5;
+namespace {
+
+// Angle beyond the computed bound that a first place must keep from the
+// field before the object is passed over (radians, about 0.6 degree).
+constexpr double kFieldSlack = 0.01;
+
+// True when the first place v (delta d, from the first guess of delta)
+// cannot come within the field once light time is corrected.
+bool far_outside(const OrbitElements& el, const OrbitFieldBound& field, const Vec3& v, double d, double firstGuess) {
+    const double q = el.perihelionDistance;
+    if (!(q > 0.0) || !(d > 0.0) || !std::isfinite(d)) return false;
+    // Largest speed on the orbit, AU per day; the light-time loop moves
+    // t' by at most twice the first step's change while this speed times
+    // the light-time constant stays below one half.
+    const double vmax = kGaussianGravitation * std::sqrt((1.0 + el.eccentricity) / q);
+    if (!(vmax * kLightTimeDaysPerAu < 0.5)) return false;
+    const double days = 2.0 * std::fabs(d - firstGuess) * kLightTimeDaysPerAu;
+    const double shift = vmax * days;  // AU the object can move
+    if (!(shift < 0.5 * d)) return false;
+    const double turn = shift / (d - shift);  // radians, bounds the angle it can turn
+    const double cosAngle = (v.x * field.centre.x + v.y * field.centre.y + v.z * field.centre.z) / d;
+    const double limit = field.radius + turn + kFieldSlack;
+    if (limit >= std::numbers::pi) return false;
+    return cosAngle < std::cos(limit);
+}
+
+int geocentric_position_with(JulianDay jd, const OrbitElements& el, const Vec3& sun, const OrbitFieldBound* field,
+                             Vec3* geo, double* ra, double* dec, double* delta, double* r) {
+    constexpr double kFirstGuess = 1.5;
+    double d = kFirstGuess;
     double x = 0.0, y = 0.0, radius = 0.0;
     Vec3 v{0.0, 0.0, 0.0};
+    double bigE = 0.0, lastM = 0.0;
     for (int k = 0; k < kMaxLightTimeSteps; ++k) {
         const double dt = jd - d * kLightTimeDaysPerAu - el.perihelionTime;
-        if (el.eccentricity > kNearParabolicLimit)
+        if (el.eccentricity > kNearParabolicLimit) {
             near_parabolic_solve(el, dt, &x, &y, &radius);
-        else
-            elliptic_solve(el, dt, &x, &y, &radius);
+        } else {
+            // Each light-time step moves M, and so E, by little: the last
+            // step's E moved on by the change of M is the next guess (which
+            // also follows M across a whole revolution).
+            const double m = mean_anomaly(el, dt);
+            const double guess = k == 0 ? kepler_start(m, el.eccentricity) : bigE + (m - lastM);
+            bigE = kepler_newton(el, m, guess, &x, &y, &radius);
+            lastM = m;
+        }
         v.x = x * el.p.x + y * el.q.x + sun.x;
         v.y = x * el.p.y + y * el.q.y + sun.y;
         v.z = x * el.p.z + y * el.q.z + sun.z;
         const double next = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+        if (k == 0 && field != nullptr && field->active && far_outside(el, *field, v, next, kFirstGuess)) return 0;
         const double change = std::fabs(next - d);
         d = next;
         if (!(change > kOrbitTolerance)) break;
@@ -162,6 +219,18 @@ int geocentric_position(JulianDay jd, const OrbitElements& el, const Vec3& sun, 
     *delta = d;
     *r = radius;
     return 1;
+}
+
+}  // namespace
+
+int geocentric_position(JulianDay jd, const OrbitElements& el, const Vec3& sun, Vec3* geo, double* ra,
+                        double* dec, double* delta, double* r) {
+    return geocentric_position_with(jd, el, sun, nullptr, geo, ra, dec, delta, r);
+}
+
+int geocentric_position_in_field(JulianDay jd, const OrbitElements& el, const Vec3& sun, const OrbitFieldBound& field,
+                                 Vec3* geo, double* ra, double* dec, double* delta, double* r) {
+    return geocentric_position_with(jd, el, sun, &field, geo, ra, dec, delta, r);
 }
 
 namespace {

@@ -49,7 +49,25 @@ void orbit_vectors(double argPerihelion, double ascendingNode, double inclinatio
 int geocentric_position(JulianDay jd, const OrbitElements& el, const Vec3& sun, Vec3* geo, double* ra,
                         double* dec, double* delta, double* r);
 
-// Kepler's equation by fixed-point iteration for dt days after perihelion:
+// The part of the sky a chart can show, for passing over objects far outside
+// it: every place on the chart lies within radius (radians) of the unit
+// vector centre (equatorial, B1950.0). Not active: no object is passed over.
+struct OrbitFieldBound {
+    Vec3 centre{1.0, 0.0, 0.0};
+    double radius = 0.0;
+    int active = 0;
+};
+
+// geocentric_position, except that an object whose first place (for the
+// first guess of delta) lies so far outside field that the light-time
+// correction cannot bring it within the field's radius is left there: 0 is
+// returned and nothing written. The bound of that correction is the
+// object's largest speed on its orbit (at perihelion) over the light-time
+// difference between the first guess and the true delta.
+int geocentric_position_in_field(JulianDay jd, const OrbitElements& el, const Vec3& sun, const OrbitFieldBound& field,
+                                 Vec3* geo, double* ra, double* dec, double* delta, double* r);
+
+// Kepler's equation by Newton's method for dt days after perihelion:
 // x, y in the orbit plane (x towards the perihelion) and r, AU. Needs
 // semiMajorAxis, eccentricity < 1 and meanMotion.
 void elliptic_solve(const OrbitElements& el, double dt, double* x, double* y, double* r);

@@ -123,14 +123,18 @@ void BM_SkycatFieldRead(benchmark::State& state) {
 BENCHMARK(BM_SkycatFieldRead)->Arg(kEquinox2000)->Arg(kEquinox1950)->ArgName("equinox")->Unit(benchmark::kMicrosecond);
 
 // The whole Sky Catalogue file line by line in text mode, no parsing: what
-// a reader that had to walk the file from the start would pay for I/O.
+// a reader that had to walk the file from the start would pay for I/O;
+// x_fgets is its speed as a fraction of a plain fgets loop's.
 void BM_SkycatBytesOnly(benchmark::State& state) {
     const std::string path = data_dir() + "/SKYCAT.DAT";
+    const double baseline = best_seconds([&] { benchmark::DoNotOptimize(fgets_file_bytes(path)); });
     long bytes = 0;
+    LoopClock clock;
     for (auto _ : state) {
         bytes = text_file_bytes(path);
         benchmark::DoNotOptimize(bytes);
     }
+    report_against(state, "x_fgets", clock, baseline);
     state.SetBytesProcessed(state.iterations() * bytes);
     state.counters["lines"] = kSkycatLines;
 }

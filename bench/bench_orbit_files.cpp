@@ -1,8 +1,9 @@
 // The cost of placing the minor planets of a 7 000-line MPLA.DAT for one
-// chart (every line parsed, its elements reduced from 2000.0, placed with
-// light time for the chart date, carried to the chart equinox, projected;
-// the few on the chart drawn and stored), one line's parse alone, and the
-// same file's bytes read without parsing through the same DOS file layer.
+// chart (the lines parsed, or kept from the last chart, their elements
+// reduced from 2000.0, placed with light time for the chart date, carried
+// to the chart equinox, projected; the few on the chart drawn and stored),
+// one line's parse alone, and the same file's bytes read without parsing
+// through the same DOS file layer, against fgets.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -54,6 +55,7 @@ const std::string& data_dir() {
     FILE* f = std::fopen((dir + "/MPLA.DAT").c_str(), "wb");
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
+    age_file(dir + "/MPLA.DAT", 3600);
     return dir;
 }
 
@@ -73,6 +75,7 @@ void set_chart() {
     gfx_open(0);
 }
 
+// A chart after the first: the parsed lines are kept.
 void BM_MplaChartRead(benchmark::State& state) {
     set_chart();
     std::vector<MplaRecord> records(1500);
@@ -88,6 +91,25 @@ void BM_MplaChartRead(benchmark::State& state) {
 }
 BENCHMARK(BM_MplaChartRead)->Unit(benchmark::kMillisecond);
 
+// The first chart after the file changed: every line parsed again (the
+// file's modification time moved on each time).
+void BM_MplaChartReadFileChanged(benchmark::State& state) {
+    set_chart();
+    std::vector<MplaRecord> records(1500);
+    const std::string path = data_dir() + "/MPLA.DAT";
+    int n = 0;
+    long age = 7200;
+    for (auto _ : state) {
+        age_file(path, ++age);
+        n = read_mpla_file(path, records.data(), 1500, 1);
+        benchmark::DoNotOptimize(records.data());
+    }
+    age_file(path, 3600);
+    state.counters["kept"] = n;
+    state.SetItemsProcessed(state.iterations() * kLines);
+}
+BENCHMARK(BM_MplaChartReadFileChanged)->Unit(benchmark::kMillisecond);
+
 void BM_MinorPlanetLineParse(benchmark::State& state) {
     const std::string line = planet_line(433);
     MinorPlanetLine p;
@@ -98,14 +120,17 @@ void BM_MinorPlanetLineParse(benchmark::State& state) {
 }
 BENCHMARK(BM_MinorPlanetLineParse)->Unit(benchmark::kNanosecond);
 
-// The file line by line in text mode, no parsing.
+// The file line by line in text mode, no parsing, against fgets.
 void BM_MplaBytesOnly(benchmark::State& state) {
     const std::string path = data_dir() + "/MPLA.DAT";
+    const double baseline = best_seconds([&] { benchmark::DoNotOptimize(fgets_file_bytes(path)); });
     long bytes = 0;
+    LoopClock clock;
     for (auto _ : state) {
         bytes = text_file_bytes(path);
         benchmark::DoNotOptimize(bytes);
     }
+    report_against(state, "x_fgets", clock, baseline);
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 BENCHMARK(BM_MplaBytesOnly)->Unit(benchmark::kMicrosecond);

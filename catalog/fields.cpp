@@ -2,8 +2,10 @@
 #include "catalog/fields.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "shell/chart_settings.h"
 
@@ -11,6 +13,7 @@ namespace {
 
 std::string g_textField;
 std::string g_digitField;
+std::string g_fallbackField;
 
 // Length of the line without its line end.
 size_t content_length(const std::string& line) {
@@ -19,14 +22,99 @@ size_t content_length(const std::string& line) {
     return n;
 }
 
-// Fills out with the field; false when the column lies past the line.
-bool copy_field(const std::string& line, int column, int width, std::string* out) {
-    out->clear();
+// The field's characters in place, [*from, *to); false when the column lies
+// past the line.
+bool field_span(const std::string& line, int column, int width, const char** from, const char** to) {
     const size_t length = content_length(line);
     if (column < 0 || static_cast<size_t>(column) > length) return false;
     const size_t want = static_cast<size_t>(std::clamp(width, 0, kFieldMaxChars));
-    out->assign(line, static_cast<size_t>(column), std::min(want, length - static_cast<size_t>(column)));
+    *from = line.data() + column;
+    *to = *from + std::min(want, length - static_cast<size_t>(column));
     return true;
+}
+
+// Fills out with the field; false when the column lies past the line.
+bool copy_field(const std::string& line, int column, int width, std::string* out) {
+    out->clear();
+    const char* from = nullptr;
+    const char* to = nullptr;
+    if (!field_span(line, column, width, &from, &to)) return false;
+    out->assign(from, to);
+    return true;
+}
+
+bool strtod_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// A field's character, a blank read as '0' in a digit field.
+template <bool BlanksAreZeros>
+char field_char(const char* p) {
+    return BlanksAreZeros && *p == ' ' ? '0' : *p;
+}
+
+// The standard conversion of a copy of [from, to) (blanks as zeros in a
+// digit field): what the fast paths below fall back on.
+const char* fallback_copy(const char* from, const char* to, bool blanksAreZeros) {
+    g_fallbackField.assign(from, to);
+    if (blanksAreZeros) std::replace(g_fallbackField.begin(), g_fallbackField.end(), ' ', '0');
+    return g_fallbackField.c_str();
+}
+
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// strtod of the characters [from, to) without copying them. A plain decimal
+// number ([blanks] [sign] digits [. digits], at most 15 characters after the
+// sign, so its digits make an integer below 2^53 and at most 15 decimals) is
+// one correctly rounded division, the same double strtod gives; anything
+// else (exponents, hexadecimal, infinities, longer fields) goes to strtod on
+// a copy.
+template <bool blanksAreZeros>
+double span_number(const char* from, const char* to) {
+    const char* p = from;
+    while (p < to && strtod_space(field_char<blanksAreZeros>(p))) ++p;
+    bool minus = false;
+    if (p < to && (*p == '-' || *p == '+')) minus = *p++ == '-';
+    if (to - p > 15) return std::strtod(fallback_copy(from, to, blanksAreZeros), nullptr);
+    uint64_t mantissa = 0;
+    bool digits = false;
+    const char* point = nullptr;
+    for (; p < to; ++p) {
+        const char c = field_char<blanksAreZeros>(p);
+        const auto digit = static_cast<unsigned>(c - '0');
+        if (digit < 10) {
+            mantissa = mantissa * 10 + digit;
+            digits = true;
+        } else if (c == '.' && point == nullptr) {
+            point = p;
+        } else {
+            if (c == 'e' || c == 'E' || c == 'x' || c == 'X')
+                return std::strtod(fallback_copy(from, to, blanksAreZeros), nullptr);
+            break;
+        }
+    }
+    if (!digits) return std::strtod(fallback_copy(from, to, blanksAreZeros), nullptr);
+    double v = static_cast<double>(mantissa);
+    if (point != nullptr) v /= kPowersOfTen[p - point - 1];
+    return minus ? -v : v;
+}
+
+// strtol (base 10) of [from, to) without copying; more than 18 digits go to
+// strtol on a copy (it saturates).
+template <bool blanksAreZeros>
+long span_integer(const char* from, const char* to) {
+    const char* p = from;
+    while (p < to && strtod_space(field_char<blanksAreZeros>(p))) ++p;
+    bool minus = false;
+    if (p < to && (*p == '-' || *p == '+')) minus = *p++ == '-';
+    long v = 0;
+    int digits = 0;
+    for (; p < to; ++p) {
+        const char c = field_char<blanksAreZeros>(p);
+        if (c < '0' || c > '9') break;
+        if (++digits > 18) return std::strtol(fallback_copy(from, to, blanksAreZeros), nullptr, 10);
+        v = v * 10 + (c - '0');
+    }
+    return minus ? -v : v;
 }
 
 // The declination sign rule: '-' at column d makes the value negative.
@@ -35,9 +123,7 @@ double signed_dec(const std::string& line, int d, double degrees, double fractio
     return minus ? degrees - fraction : degrees + fraction;
 }
 
-double digits_value(const std::string& line, int column, int width) {
-    return field_number(field_digits(line, column, width));
-}
+double digits_value(const std::string& line, int column, int width) { return field_digits_number(line, column, width); }
 
 }  // namespace
 
@@ -53,12 +139,40 @@ const char* field_digits(const std::string& line, int column, int width) {
 
 double field_number(const char* field) {
     if (field == nullptr) return 0.0;
-    return std::strtod(field, nullptr);
+    return span_number<false>(field, field + std::strlen(field));
 }
 
 long field_integer(const char* field) {
     if (field == nullptr) return 0;
-    return std::strtol(field, nullptr, 10);
+    return span_integer<false>(field, field + std::strlen(field));
+}
+
+double field_value_general(const std::string& line, int column, int width) {
+    const char* from = nullptr;
+    const char* to = nullptr;
+    return field_span(line, column, width, &from, &to) ? span_number<false>(from, to) : 0.0;
+}
+
+long field_long_general(const std::string& line, int column, int width) {
+    const char* from = nullptr;
+    const char* to = nullptr;
+    return field_span(line, column, width, &from, &to) ? span_integer<false>(from, to) : 0;
+}
+
+double field_digits_number(const std::string& line, int column, int width) {
+    const char* from = nullptr;
+    const char* to = nullptr;
+    return field_span(line, column, width, &from, &to) ? span_number<true>(from, to) : 0.0;
+}
+
+char field_char_at(const std::string& line, int column) {
+    return column >= 0 && static_cast<size_t>(column) < content_length(line) ? line[static_cast<size_t>(column)] : '\0';
+}
+
+long field_digits_integer(const std::string& line, int column, int width) {
+    const char* from = nullptr;
+    const char* to = nullptr;
+    return field_span(line, column, width, &from, &to) ? span_integer<true>(from, to) : 0;
 }
 
 double parse_ra_hm(const std::string& line, int h, int m) {

@@ -23,6 +23,54 @@ const char* field_digits(const std::string& line, int column, int width);
 double field_number(const char* field);
 long field_integer(const char* field);
 
+// The same conversions read in place, without a copy: field_value(line, c, w)
+// is field_number(field_text(line, c, w)), field_long the field_integer of
+// it; the _digits forms read field_digits(line, c, w). The first two take
+// the common case inline: a field of 1 to 15 characters, digits after an
+// optional sign, wholly inside the line (so inside its text, which cannot
+// end where a digit is).
+bool field_plain_integer(const std::string& line, int column, int width, long* magnitude, bool* negative);
+double field_value_general(const std::string& line, int column, int width);
+long field_long_general(const std::string& line, int column, int width);
+inline double field_value(const std::string& line, int column, int width) {
+    long v = 0;
+    bool negative = false;
+    if (!field_plain_integer(line, column, width, &v, &negative)) return field_value_general(line, column, width);
+    const double d = static_cast<double>(v);
+    return negative ? -d : d;  // "-0" is minus zero, as strtod reads it
+}
+inline long field_long(const std::string& line, int column, int width) {
+    long v = 0;
+    bool negative = false;
+    if (!field_plain_integer(line, column, width, &v, &negative)) return field_long_general(line, column, width);
+    return negative ? -v : v;
+}
+double field_digits_number(const std::string& line, int column, int width);
+long field_digits_integer(const std::string& line, int column, int width);
+// The character at column, '\0' at or past the line end (field_text of
+// width 1, its first character, or '\0' for null).
+char field_char_at(const std::string& line, int column);
+
+inline bool field_plain_integer(const std::string& line, int column, int width, long* magnitude, bool* negative) {
+    if (column < 0 || width <= 0 || width > 15 || static_cast<size_t>(column) + static_cast<size_t>(width) > line.size())
+        return false;
+    const char* p = line.data() + column;
+    int i = 0;
+    *negative = p[0] == '-';
+    if (p[0] == '-' || p[0] == '+') {
+        if (width == 1) return false;
+        i = 1;
+    }
+    long v = 0;
+    for (; i < width; ++i) {
+        const auto digit = static_cast<unsigned>(p[i] - '0');
+        if (digit > 9) return false;
+        v = v * 10 + static_cast<long>(digit);
+    }
+    *magnitude = v;
+    return true;
+}
+
 // R.A. from hours (2 digits at h) and decimal minutes (4 characters at m,
 // 5 with _m5): (hours + minutes / 60) x 15.
 double parse_ra_hm(const std::string& line, int h, int m);

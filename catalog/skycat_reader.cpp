@@ -25,9 +25,9 @@ constexpr size_t kSkycatLineChars = 39;
 
 // RA from hours (6), minutes (8) and seconds in tenths (10), degrees.
 double skycat_ra(const std::string& line) {
-    const double hours = field_number(field_text(line, 6, 2));
-    const double minutes = field_number(field_text(line, 8, 2));
-    const double seconds = field_number(field_text(line, 10, 3)) / 10.0;
+    const double hours = field_value(line, 6, 2);
+    const double minutes = field_value(line, 8, 2);
+    const double seconds = field_value(line, 10, 3) / 10.0;
     return (hours + (minutes + seconds / 60.0) / 60.0) * 15.0;
 }
 
@@ -41,19 +41,15 @@ int skycat_probe_ra(const std::string& line, double* ra) {
 // Declination, degrees: the sign stands in column 13 (three-character
 // degrees) or in column 14 (one digit after it).
 double skycat_dec(const std::string& line) {
-    const double minutes = field_number(field_text(line, 16, 2));
-    const double seconds = field_number(field_text(line, 18, 2));
-    // The sign characters are taken before the next field copy overwrites
-    // the shared buffer.
-    const char* c13 = field_text(line, 13, 1);
-    const char at13 = c13 != nullptr ? c13[0] : '\0';
-    const char* c14 = field_text(line, 14, 1);
-    const char at14 = c14 != nullptr ? c14[0] : '\0';
+    const double minutes = field_value(line, 16, 2);
+    const double seconds = field_value(line, 18, 2);
+    const char at13 = field_char_at(line, 13);
+    const char at14 = field_char_at(line, 14);
     if (at13 == '-')
-        return field_number(field_text(line, 13, 3)) - minutes / 60.0 - seconds / 3600.0;
+        return field_value(line, 13, 3) - minutes / 60.0 - seconds / 3600.0;
     if (at14 == '-')
-        return field_number(field_text(line, 14, 2)) - minutes / 60.0 - seconds / 3600.0;
-    return field_number(field_text(line, 13, 3)) + minutes / 60.0 + seconds / 3600.0;
+        return field_value(line, 14, 2) - minutes / 60.0 - seconds / 3600.0;
+    return field_value(line, 13, 3) + minutes / 60.0 + seconds / 3600.0;
 }
 
 // Degrees x 10000000, truncated, for a right ascension brought into 0 .. 360
@@ -122,8 +118,8 @@ int16_t read_skycat_file(const std::string& path, SkycatRecord* records, int16_t
                 if (ra > w.hi) break;
             }
             if (dec < s.declMin || dec > s.declMax) continue;
-            double pmRa = static_cast<double>(field_integer(field_digits(line, 20, 5)));
-            double pmDec = static_cast<double>(field_integer(field_digits(line, 25, 4)));
+            double pmRa = static_cast<double>(field_digits_integer(line, 20, 5));
+            double pmDec = static_cast<double>(field_digits_integer(line, 25, 4));
             if (transform) {
                 double outRa = ra, outDec = dec, outPmRa = pmRa / 10.0, outPmDec = pmDec;
                 if (catalogue_to_chart_j2000(s.chartJD, ra, dec, pmRa / 10.0, pmDec, &outRa, &outDec, &outPmRa,
@@ -138,7 +134,7 @@ int16_t read_skycat_file(const std::string& path, SkycatRecord* records, int16_t
             sky_to_screen(ra, dec, &x, &y);
             if (x < 1 || x > 399 || y < 1 || y > 398) continue;
 
-            const int mag = static_cast<int>(field_integer(field_text(line, 30, 2)));
+            const int mag = static_cast<int>(field_long(line, 30, 2));
             set_object_colour(kSkycatColour);
             star_symbol(x, y, mag, object_colour(kSkycatColour));
             SkycatRecord& r = records[count];

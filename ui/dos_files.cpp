@@ -5,6 +5,7 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
@@ -85,9 +86,44 @@ std::string dos_map_path(const std::string& dosPath) {
     return out;
 }
 
+namespace {
+
+constexpr size_t kBlockBytes = 64 * 1024;
+
+void drop_block(DosFile* f, long at) {
+    f->next = 0;
+    f->filled = 0;
+    f->blockStart = at;
+}
+
+// Moves what is left to the front of the block and reads on behind it;
+// false when nothing more could be read.
+bool refill(DosFile* f) {
+    if (f->next > 0) {
+        const size_t left = f->filled - f->next;
+        if (left > 0) std::memmove(f->block.data(), f->block.data() + f->next, left);
+        f->blockStart += static_cast<long>(f->next);
+        f->filled = left;
+        f->next = 0;
+    }
+    if (f->block.size() < kBlockBytes) f->block.resize(kBlockBytes);
+    if (f->filled == f->block.size()) return true;
+    const size_t n = std::fread(f->block.data() + f->filled, 1, f->block.size() - f->filled, f->fp);
+    f->filled += n;
+    return n > 0;
+}
+
+int next_byte(DosFile* f) {
+    if (f->next == f->filled && !refill(f)) return EOF;
+    return static_cast<unsigned char>(f->block[f->next++]);
+}
+
+}  // namespace
+
 int dos_open(DosFile* f, const std::string& dosPath, const char* mode) {
     f->fp = nullptr;
     f->atEnd = 0;
+    drop_block(f, 0);
     f->textMode = std::strchr(mode, 'b') ? 0 : 1;
     const std::string path = dos_map_path(dosPath);
     if (path.empty()) return 0;
@@ -99,36 +135,85 @@ void dos_close(DosFile* f) {
     if (f->fp) std::fclose(f->fp);
     f->fp = nullptr;
     f->atEnd = 0;
+    drop_block(f, 0);
+    std::vector<char>().swap(f->block);
 }
 
 // Text mode: CR LF comes out as LF (a lone CR stays), Ctrl-Z ends the file.
 int dos_getc(DosFile* f) {
     if (!f->fp) return EOF;
-    if (!f->textMode) return getc_unlocked(f->fp);
+    if (!f->textMode) return next_byte(f);
     if (f->atEnd) return EOF;
-    const int c = getc_unlocked(f->fp);
+    const int c = next_byte(f);
     if (c == EOF || c == kCtrlZ) {
         f->atEnd = 1;
         return EOF;
     }
     if (c == '\r') {
-        const int next = getc_unlocked(f->fp);
-        if (next == '\n') return '\n';
-        if (next != EOF) std::ungetc(next, f->fp);
+        if (f->next == f->filled) refill(f);
+        if (f->next < f->filled && f->block[f->next] == '\n') {
+            ++f->next;
+            return '\n';
+        }
     }
     return c;
 }
 
 // maxChars below 2 would read nothing forever (fgets with n = 1); it means
-// "no limit" here.
+// "no limit" here. The line is taken from the block a run at a time: up to
+// the line end, a CR or a Ctrl-Z, whichever comes first.
 int dos_read_line(DosFile* f, std::string* line, int maxChars) {
     line->clear();
     if (!f->fp) return 0;
-    const std::size_t limit = maxChars > 1 ? static_cast<std::size_t>(maxChars - 1) : SIZE_MAX;
-    while (line->size() < limit) {
+    size_t room = maxChars > 1 ? static_cast<size_t>(maxChars - 1) : SIZE_MAX;
+    while (room > 0) {
+        if (f->textMode && f->atEnd) break;
+        if (f->next == f->filled && !refill(f)) {
+            if (f->textMode) f->atEnd = 1;
+            break;
+        }
+        const char* from = f->block.data() + f->next;
+        size_t n = std::min(f->filled - f->next, room);
+        const char* lf = static_cast<const char*>(std::memchr(from, '\n', n));
+        if (lf != nullptr) n = static_cast<size_t>(lf - from) + 1;
+        if (!f->textMode) {
+            line->append(from, n);
+            f->next += n;
+            room -= n;
+            if (lf != nullptr) break;
+            continue;
+        }
+        const char* cr = static_cast<const char*>(std::memchr(from, '\r', n));
+        const char* z = static_cast<const char*>(std::memchr(from, kCtrlZ, cr != nullptr ? static_cast<size_t>(cr - from) : n));
+        if (z != nullptr) {
+            line->append(from, static_cast<size_t>(z - from));
+            f->next += static_cast<size_t>(z - from) + 1;
+            f->atEnd = 1;
+            break;
+        }
+        if (cr == nullptr) {
+            line->append(from, n);
+            f->next += n;
+            room -= n;
+            if (lf != nullptr) break;
+            continue;
+        }
+        if (lf != nullptr && cr + 1 == lf) {
+            // The usual DOS line: CR LF at its end, read as one LF.
+            line->append(from, n - 1);
+            line->back() = '\n';
+            f->next += n;
+            break;
+        }
+        // Up to the CR, then the CR itself as dos_getc gives it.
+        const size_t plain = static_cast<size_t>(cr - from);
+        line->append(from, plain);
+        f->next += plain;
+        room -= plain;
+        if (room == 0) break;
         const int c = dos_getc(f);
-        if (c == EOF) break;
         line->push_back(static_cast<char>(c));
+        --room;
         if (c == '\n') break;
     }
     return line->empty() ? 0 : 1;
@@ -136,13 +221,52 @@ int dos_read_line(DosFile* f, std::string* line, int maxChars) {
 
 long dos_read(DosFile* f, void* buf, long bytes) {
     if (!f->fp || bytes <= 0) return 0;
-    return static_cast<long>(std::fread(buf, 1, static_cast<std::size_t>(bytes), f->fp));
+    char* to = static_cast<char*>(buf);
+    size_t want = static_cast<size_t>(bytes);
+    size_t got = 0;
+    // What the block holds first, then straight from the file.
+    const size_t held = std::min(f->filled - f->next, want);
+    if (held > 0) {
+        std::memcpy(to, f->block.data() + f->next, held);
+        f->next += held;
+        got = held;
+    }
+    if (got < want) {
+        if (want - got >= kBlockBytes) {
+            const long at = f->blockStart + static_cast<long>(f->filled);
+            const size_t n = std::fread(to + got, 1, want - got, f->fp);
+            got += n;
+            drop_block(f, at + static_cast<long>(n));
+        } else {
+            while (got < want && refill(f)) {
+                const size_t n = std::min(f->filled - f->next, want - got);
+                std::memcpy(to + got, f->block.data() + f->next, n);
+                f->next += n;
+                got += n;
+            }
+        }
+    }
+    return static_cast<long>(got);
 }
 
 int dos_seek(DosFile* f, long offset) {
-    if (!f->fp || std::fseek(f->fp, offset, SEEK_SET) != 0) return 0;
+    if (!f->fp) return 0;
+    // Within what the block holds, the file itself need not move.
+    if (f->filled > 0 && offset >= f->blockStart && offset <= f->blockStart + static_cast<long>(f->filled)) {
+        f->next = static_cast<size_t>(offset - f->blockStart);
+        f->atEnd = 0;
+        return 1;
+    }
+    if (std::fseek(f->fp, offset, SEEK_SET) != 0) return 0;
+    drop_block(f, offset);
     f->atEnd = 0;
     return 1;
 }
 
-long dos_tell(DosFile* f) { return f->fp ? std::ftell(f->fp) : -1; }
+// With nothing read ahead the file's own position holds (a file written
+// through fp, or just positioned).
+long dos_tell(DosFile* f) {
+    if (!f->fp) return -1;
+    if (f->filled == 0) return std::ftell(f->fp);
+    return f->blockStart + static_cast<long>(f->next);
+}

@@ -23,6 +23,12 @@ void check(bool ok, const char* what) {
     }
 }
 
+// Equal doubles, bit for bit (any NaN equals any NaN).
+bool same_double(double a, double b) {
+    if (a != a || b != b) return a != a && b != b;
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
 size_t content_length(const std::string& line) {
     size_t n = line.size();
     while (n > 0 && (line[n - 1] == '\n' || line[n - 1] == '\r')) --n;
@@ -49,13 +55,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(n <= static_cast<size_t>(width < 0 ? 0 : width) && n <= kFieldMaxChars && n <= length - column,
               "field_text longer than asked");
     }
-    field_number(text);
-    field_integer(text);
+    // The in-place conversions give what the standard ones give on the copies.
+    const double textNumber = text != nullptr ? std::strtod(text, nullptr) : 0.0;
+    const long textInteger = text != nullptr ? std::strtol(text, nullptr, 10) : 0;
+    check(same_double(field_number(text), textNumber), "field_number differs from strtod");
+    check(field_integer(text) == textInteger, "field_integer differs from strtol");
+    check(same_double(field_value(line, column, width), textNumber), "field_value differs from strtod of the copy");
+    check(field_long(line, column, width) == textInteger, "field_long differs from strtol of the copy");
     const char* digits = field_digits(line, column, width);
     check((digits != nullptr) == inLine, "field_digits null when the column is in the line, or not null beyond it");
     if (digits != nullptr) check(std::strchr(digits, ' ') == nullptr, "a blank left in field_digits");
-    field_number(digits);
-    field_integer(digits);
+    const double digitsNumber = digits != nullptr ? std::strtod(digits, nullptr) : 0.0;
+    const long digitsInteger = digits != nullptr ? std::strtol(digits, nullptr, 10) : 0;
+    check(same_double(field_number(digits), digitsNumber), "field_number of the digits differs from strtod");
+    check(field_integer(digits) == digitsInteger, "field_integer of the digits differs from strtol");
+    check(same_double(field_digits_number(line, column, width), digitsNumber),
+          "field_digits_number differs from strtod of the copy");
+    check(field_digits_integer(line, column, width) == digitsInteger,
+          "field_digits_integer differs from strtol of the copy");
 
     parse_ra_hm(line, column, column + 2);
     parse_ra_hm5(line, column, column + 2);
