@@ -3,8 +3,14 @@
 // leaves on the screen, and the pointer readout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "chart/legends.h"
@@ -14,8 +20,10 @@
 #include "shell/chart_settings.h"
 #include "tests/support/scripted_input.h"
 #include "ui/control_panel.h"
+#include "ui/host/host.h"
 #include "ui/host/headless.h"
 #include "ui/input.h"
+#include "ui/planes.h"
 #include "ui/screen.h"
 #include "ui/text_screen.h"
 #include "ui/view_menus.h"
@@ -58,6 +66,32 @@ std::vector<InputStep> operator+(std::vector<InputStep> a, const std::vector<Inp
 // The close icon ends a run that should have gone on.
 const std::vector<InputStep> kClose = click_at(620, 10, 1, 0);
 
+// A fresh directory for the files the menu's commands write.
+std::filesystem::path scratch(const std::string& name) {
+    const std::filesystem::path p =
+        std::filesystem::temp_directory_path() / ("zeda-atlasmenu-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(p);
+    std::filesystem::create_directories(p);
+    return p;
+}
+
+std::string slurp(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// What the user types at a prompt, queued before the run: the text, then
+// Return. Each key takes a poll of the prompt, so the script rests meanwhile.
+void type_line(const std::string& text) {
+    for (const char c : text) headless_push_key(static_cast<unsigned char>(c));
+    headless_push_key(kKeyReturn);
+}
+
+// The pointer rests over the chart, no button down, for `polls` polls.
+std::vector<InputStep> rest(int polls) { return {{300, 300, 0, 0, polls}}; }
+
 class AtlasMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -81,7 +115,10 @@ protected:
         gfx_rectangle(0, 0, 399, 399);
         gfx_put_pixel(250, 170, 14);
     }
-    void TearDown() override { headless_set_poll_hook(nullptr); }
+    void TearDown() override {
+        headless_set_poll_hook(nullptr);
+        while (host_key_available()) host_key_take();
+    }
 
     // Runs the menu over the steps; it must not return before the last one.
     static int run(std::vector<InputStep> steps) {
@@ -318,9 +355,18 @@ TEST_F(AtlasMenuTest, AtlasMenuItems) {
 
 TEST_F(AtlasMenuTest, GsaveHcopyAndCancelLeaveTheMenuRunning) {
     g_settings.tablesLoaded = 1;
+    const std::filesystem::path dir = scratch("gsave");
+    const std::filesystem::path printer = dir / "printer.prn";
+    setenv("ZEDA_PRINTER", printer.c_str(), 1);
+    std::vector<uint8_t> chart[3];
+    planes_from_page(0, chart);
     for (const int item : {1, 2, 5}) {
+        if (item == 1) type_line((dir / "chart").string());
         const int64_t start = headless_now_ms();
-        EXPECT_EQ(run(choose(200, 150, item) + kClose), 0) << item;
+        EXPECT_EQ(run(choose(200, 150, item) + rest(100) + kClose), 0) << item;
+        if (item == 1) {
+            EXPECT_EQ(text_row(1).substr(9, 17), "Input file name :");
+        }
         if (item == 5) {
             EXPECT_GE(headless_now_ms() - start, 500) << "Cancel pauses";
         }
@@ -328,7 +374,27 @@ TEST_F(AtlasMenuTest, GsaveHcopyAndCancelLeaveTheMenuRunning) {
         EXPECT_EQ(g_screen.pages[0][150][210], 0);
         EXPECT_EQ(g_settings.tablesLoaded, 1);
         EXPECT_EQ(g_settings.centerRA, 90.0) << "the choosing click centres nothing";
+        EXPECT_FALSE(host_key_available()) << item << ": the typed name is used up";
     }
+    // " Gsave " saved the chart under the name typed, without the menu over it.
+    const char* const extensions[3] = {".b1", ".r1", ".g1"};
+    for (const int plane : {kBluePlane, kRedPlane, kGreenPlane}) {
+        const std::string saved = slurp(dir / ("chart" + std::string(extensions[plane])));
+        EXPECT_EQ(saved, std::string(chart[plane].begin(), chart[plane].end())) << extensions[plane];
+    }
+    // " Hcopy " sent the whole stream to the printer: set-up, the first band's
+    // header, 80 bands of 400 rows, reset.
+    const std::string printed = slurp(printer);
+    EXPECT_EQ(printed.substr(0, 12), "\033T16\033D\033S0400");
+    EXPECT_EQ(printed.size(), 6u + 80u * (6u + 400u + 2u) + 4u);
+    EXPECT_EQ(printed.substr(printed.size() - 4), "\033A\033M");
+
+    // ESC at the prompt saves nothing; the menu goes on.
+    headless_push_key(kKeyEsc);
+    EXPECT_EQ(run(choose(200, 150, 1) + rest(10) + kClose), 0);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 4);
+    unsetenv("ZEDA_PRINTER");
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(AtlasMenuTest, AtlasMenuKeepsClearOfTheTopLeftCorner) {
@@ -363,14 +429,46 @@ TEST_F(AtlasMenuTest, IconsAndTheRightButtonOverThePanel) {
 }
 
 TEST_F(AtlasMenuTest, PanelButtonsOpenTheirDialogsAndRedraw) {
+    // Each button opens its dialog at its corner (a frame of colour 15 around
+    // a face of 11); a right press closes it and the chart is drawn again.
+    static int dialogX, dialogY, faceY, faceBefore, dialogSeen;
     const struct {
         int y;
-        int faceAfter;  // 3 pressed, 11 raised
-    } cases[] = {{252, 3}, {280, 11}, {303, 11}, {326, 11}, {349, 11}, {372, 11}};
+        int dialogX, dialogY;
+        int faceBefore;  // the button as the dialog opens: 3 pressed, 11 raised
+        int faceAfter;   // -1: left under the dialog's frame for the redraw
+    } cases[] = {{252, 385, 200, 3, -1}, {280, 420, 50, 11, -1}, {303, 385, 20, 3, 11},
+                 {326, 385, 200, 3, 11}, {349, 385, 200, 3, 11}, {372, 385, 200, 3, 11}};
     for (const auto& c : cases) {
+        gfx_set_fill_style(kSolidFill, 0);
+        gfx_bar(0, 0, 639, 399);  // no frame left from the dialog before
         draw_atlas_buttons();
-        EXPECT_EQ(run(click_at(412, c.y, 1, 0)), 1) << c.y;
-        EXPECT_EQ(g_screen.pages[0][c.y + 15][412 + 47], c.faceAfter) << c.y;
+        dialogX = c.dialogX;
+        dialogY = c.dialogY;
+        faceY = c.y;
+        faceBefore = -1;
+        dialogSeen = 0;
+        std::vector<InputStep> steps = click_at(412, c.y, 1, 0);
+        steps.push_back({412, c.y, 0, 0, kHold});
+        steps.push_back({100, 100, 0, 1, kHold});
+        steps.push_back({100, 100, 0, 0, kHold});
+        static bool lastReached;
+        lastReached = false;
+        steps.back().probe = [] { lastReached = true; };
+        scripted_input_set(steps);
+        headless_set_poll_hook([](int waiting) {
+            const auto& page = g_screen.pages[0];
+            if (!dialogSeen && page[dialogY][dialogX] == 15 && page[dialogY + 3][dialogX + 3] == 11) dialogSeen = 1;
+            if (!dialogSeen) faceBefore = page[faceY + 15][412 + 47];
+            scripted_input_detail::on_poll(waiting);
+        });
+        EXPECT_EQ(atlas_menu_run(), 1) << c.y;
+        EXPECT_TRUE(lastReached) << c.y << ": the menu returned before the dialog was closed";
+        EXPECT_EQ(dialogSeen, 1) << c.y;
+        EXPECT_EQ(faceBefore, c.faceBefore) << c.y;
+        if (c.faceAfter >= 0) {
+            EXPECT_EQ(g_screen.pages[0][c.y + 15][412 + 47], c.faceAfter) << c.y;
+        }
     }
     // "Search" identifies until the right button is down.
     EXPECT_EQ(run(click_at(460, 245, 1, 0) + std::vector<InputStep>{{200, 200, 0, 0, 30}, {200, 200, 0, 1, kHold}}),
@@ -402,20 +500,42 @@ TEST_F(AtlasMenuTest, RangeButtonMakesTheZoomBoxTheNextChart) {
 
 TEST_F(AtlasMenuTest, SelectionLoopAndItsOutputMenu) {
     draw_atlas_buttons();
+    const std::filesystem::path dir = scratch("select");
+    // One star on the list, not yet written.
+    const auto one_entry = [] {
+        for (SelectionEntry& e : g_selectionList) e = SelectionEntry{};
+        g_selectionList[0].ra = 90.5;
+        g_selectionList[0].decl = 20.25;
+        g_selectionList[0].mag = 45;
+        g_selectionList[0].kind = kSelectYcbs;
+    };
+    one_entry();
     // "Cancel" of the Output menu ends with a redraw; the count starts at 0.
     g_selectionCount = 7;
     const std::vector<InputStep> select = click_at(600, 214, 1, 0);
     EXPECT_EQ(run(select + choose(150, 200, 3)), 1);
     EXPECT_EQ(g_selectionCount, 0);
     EXPECT_EQ(g_screen.pages[0][206 + 15][580 + 47], 11) << "Select raised again";
-    // "Number" and " R.A. " write, and the menu goes on.
-    EXPECT_EQ(run(select + choose(150, 200, 1) + kClose), 0);
-    EXPECT_EQ(run(select + choose(150, 200, 2) + kClose), 0);
+    EXPECT_EQ(g_selectionList[0].ra, 90.5) << "Cancel writes nothing";
+    // "Number" and " R.A. " ask for a file, append the list to it, and the
+    // menu goes on.
+    for (const int item : {1, 2}) {
+        one_entry();
+        const std::filesystem::path file = dir / ("list" + std::to_string(item) + ".txt");
+        type_line(file.string());
+        EXPECT_EQ(run(select + choose(150, 200, item) + rest(100) + kClose), 0) << item;
+        const std::string written = slurp(file);
+        EXPECT_NE(written.find("ycbs"), std::string::npos) << item << ": " << written;
+        EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 1) << item;
+        EXPECT_EQ(g_selectionList[0].ra, 360.0) << item << ": marked written";
+        EXPECT_FALSE(host_key_available()) << item;
+    }
     // No choice (the right button away from the items) resumes the selection.
     std::vector<InputStep> noChoice = select + click_at(150, 200, 0, 1);
     noChoice.push_back({300, 350, 0, 0, kHold});
     noChoice.push_back({300, 350, 0, 1, kHold});
     EXPECT_EQ(run(noChoice + choose(150, 200, 3)), 1);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(AtlasMenuTest, TheButtonsOfThePreviousCommandAreLetGoFirst) {

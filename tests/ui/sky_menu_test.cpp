@@ -3,13 +3,20 @@
 // and the Sky pull-down.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "astro/time.h"
 #include "shell/chart_settings.h"
 #include "tests/support/scripted_input.h"
 #include "ui/host/headless.h"
+#include "ui/host/host.h"
 #include "ui/input.h"
+#include "ui/planes.h"
 #include "ui/screen.h"
 #include "ui/sound_time.h"
 #include "ui/text_screen.h"
@@ -44,7 +51,10 @@ protected:
         gfx_bar(0, 0, 639, 399);
         gfx_put_pixel(250, 170, 14);
     }
-    void TearDown() override { headless_set_poll_hook(nullptr); }
+    void TearDown() override {
+        headless_set_poll_hook(nullptr);
+        while (host_key_available()) host_key_take();
+    }
 
     static int run(const std::vector<InputStep>& steps) {
         scripted_input_set(steps);
@@ -149,10 +159,29 @@ TEST_F(SkyMenuTest, SkyPullDown) {
     EXPECT_EQ(g_settings.raDecLines, 0);
     EXPECT_EQ(run(choose(2)), 1);
     EXPECT_EQ(g_settings.spectralColours, 1);
-    // " Gsave " goes on; the chart under the menu is back.
-    EXPECT_EQ(run(choose(3) + kClose), 0);
+    // " Gsave " asks for a name and saves the three planes of the screen
+    // under it; the menu goes on, the chart under the menu is back.
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("zeda-skymenu-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    for (const char c : (dir / "sky").string()) headless_push_key(static_cast<unsigned char>(c));
+    headless_push_key(kKeyReturn);
+    // Each typed key takes a poll of the prompt: the pointer rests meanwhile.
+    EXPECT_EQ(run(choose(3) + std::vector<InputStep>{{300, 300, 0, 0, 100}} + kClose), 0);
+    EXPECT_EQ(text_row(1).substr(9, 17), "Input file name :");
+    EXPECT_FALSE(host_key_available());
     EXPECT_EQ(g_screen.pages[0][170][250], 14);
     EXPECT_EQ(g_screen.pages[0][160][210], 0);
+    std::vector<uint8_t> screen[3];
+    planes_from_page(0, screen);
+    const char* const extensions[3] = {".b1", ".r1", ".g1"};
+    for (const int plane : {kBluePlane, kRedPlane, kGreenPlane}) {
+        std::ifstream in(dir / (std::string("sky") + extensions[plane]), std::ios::binary);
+        const std::vector<uint8_t> saved{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        EXPECT_EQ(saved, screen[plane]) << extensions[plane] << ": the chart, without the menu over it";
+    }
+    std::filesystem::remove_all(dir);
     EXPECT_EQ(run(choose(4)), 0) << " End ";
     // Over the panel the right button opens nothing.
     EXPECT_EQ(run(click_at(450, 300, 0, 1) + kClose), 0);
