@@ -345,7 +345,8 @@ TEST_F(AtlasMenuTest, AtlasMenuItems) {
     EXPECT_EQ(g_screen.pages[0][200][399], 9);
     EXPECT_NEAR(g_settings.declMin, 24.0, 1e-12);
     EXPECT_NEAR(g_settings.declMax, 36.0, 1e-12);
-    EXPECT_NEAR(g_settings.raMin, 90.0 - 5.0 / std::cos(30.0 * kRadPerDeg) * 1.2 - 1.0, 1e-12);
+    // The R.A. half-width at the field's poleward edge, Decl. 36.
+    EXPECT_NEAR(g_settings.raMin, 90.0 - 5.0 / std::cos(36.0 * kRadPerDeg) * 1.2 - 1.0, 1e-12);
     EXPECT_EQ(g_settings.previousCenterDecl, 30.0);
     EXPECT_EQ(g_settings.previousHalfRange, 5.0);
     EXPECT_DOUBLE_EQ(g_settings.finderCenterRARad, 90.0 * kRadPerDeg);
@@ -400,14 +401,15 @@ TEST_F(AtlasMenuTest, GsaveHcopyAndCancelLeaveTheMenuRunning) {
 TEST_F(AtlasMenuTest, AtlasMenuKeepsClearOfTheTopLeftCorner) {
     // A right press at (10, 12) opens the menu at (50, 52): its title bar
     // (colour 1) lies across y = 52 - 20 .. 52 - 5. The pointer is then
-    // outside it, so the held button closes it again; the close icon ends.
+    // outside it; the button still held from the opening click does not
+    // close it, a second right press does; the close icon ends.
     static int polls, titleBarSeen, pointerCovered;
     polls = titleBarSeen = pointerCovered = 0;
     headless_set_poll_hook([](int) {
         ++polls;
         const bool closing = polls > 60;
         headless_set_mouse_position(closing ? 620 : 10, closing ? 10 : 12);
-        headless_set_buttons(polls > 70, polls > 10 && polls < 20);
+        headless_set_buttons(polls > 70, (polls > 10 && polls < 20) || (polls > 40 && polls < 45));
         if (g_screen.pages[0][40][60] == 1) ++titleBarSeen;
         if (g_screen.pages[0][12][10] != 0) ++pointerCovered;
     });
