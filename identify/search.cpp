@@ -21,7 +21,7 @@
 #include "ui/dos_files.h"
 #include "ui/host/host.h"
 #include "ui/input.h"
-#include "ui/memory_budget.h"
+#include "ui/saved_rect.h"
 #include "ui/screen.h"
 #include "ui/sound_time.h"
 #include "ui/text_screen.h"
@@ -47,31 +47,6 @@ constexpr int kCancelDx = 100, kCancelDy = 285;
 
 // Where the result lines go (screen pixels, for the dialog at (2, 50)).
 constexpr int kNameX = 8, kNameY = 176;
-
-// A saved screen rectangle whose bytes come out of the memory budget.
-struct SavedRect {
-    SavedImage image;
-    long bytes = 0;
-    int left = 0, top = 0;
-};
-
-int save_rect(SavedRect* r, int left, int top, int right, int bottom) {
-    r->bytes = gfx_image_size(left, top, right, bottom);
-    if (!mem_reserve(r->bytes)) return 0;
-    r->left = left;
-    r->top = top;
-    gfx_get_image(left, top, right, bottom, &r->image);
-    return 1;
-}
-
-void restore_rect(SavedRect* r) {
-    mouse_hide();
-    gfx_put_image(r->left, r->top, r->image, kCopyPut);
-    mouse_show();
-    r->image = SavedImage{};
-    mem_release(r->bytes);
-    r->bytes = 0;
-}
 
 std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 std::string format(const char* fmt, ...) {
