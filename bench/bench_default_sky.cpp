@@ -187,15 +187,7 @@ void BM_SkycatLineReader(benchmark::State& state) {
         return;
     }
     const std::string path = dir + "/SKYCAT.DAT";
-    const double baseline = best_seconds([&] { benchmark::DoNotOptimize(fgets_file_bytes(path)); });
-    long bytes = 0;
-    LoopClock clock;
-    for (auto _ : state) {
-        bytes = text_file_bytes(path);
-        benchmark::DoNotOptimize(bytes);
-    }
-    report_against(state, "x_fgets", clock, baseline);
-    state.SetBytesProcessed(state.iterations() * bytes);
+    run_text_bytes_against_fgets(state, path);
 }
 BENCHMARK(BM_SkycatLineReader)->Unit(benchmark::kMicrosecond);
 
