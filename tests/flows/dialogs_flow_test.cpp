@@ -10,23 +10,11 @@
 
 namespace {
 
-void put16(std::string* out, int v) {
-    const auto u = static_cast<uint16_t>(static_cast<int16_t>(v));
-    out->push_back(static_cast<char>(u & 0xFF));
-    out->push_back(static_cast<char>(u >> 8));
-}
-
 // Bright stars and Sky Catalogue stars around 6h +20.
 void write_sky(const std::filesystem::path& dir) {
     std::string ycbs;
-    for (auto [ra, decl] : {std::pair{90.0, 20.0}, std::pair{93.0, 24.0}, std::pair{86.5, 15.5}}) {
-        put16(&ycbs, static_cast<int>(ra * 40));
-        put16(&ycbs, static_cast<int>(decl * 60));
-        ycbs.push_back(static_cast<char>(15));
-        ycbs.push_back(static_cast<char>(40));
-        put16(&ycbs, 0);
-        put16(&ycbs, 0);
-    }
+    for (auto [ra, decl] : {std::pair{90.0, 20.0}, std::pair{93.0, 24.0}, std::pair{86.5, 15.5}})
+        ycbs += catalog_test::ycbs_record(static_cast<int>(ra * 40), static_cast<int>(decl * 60), 15, 40, 0, 0);
     flow::write_file(dir / "YCBS.BIN", ycbs);
     std::string skycat;
     int seq = 1;
