@@ -42,20 +42,7 @@ const std::vector<FixtureStar>& write_fixture_sky(const std::filesystem::path& d
         {90.0, 20.0, 10}, {93.0, 24.0, 20}, {86.5, 15.5, 15}, {91.0, 12.0, 30}, {200.0, -40.0, 10},
     };
     flow::write_file(dir / "YCBS.BIN", ycbs_bytes(stars));
-    // A Sky Catalogue file of 300 lines sorted by R.A., two of them in the field.
-    std::string skycat;
-    int seq = 1;
-    for (int i = 0; i < 300; ++i) {
-        const int minutes = i * 1440 / 300;  // 0h .. 23h55m
-        int h = minutes / 60, m = minutes % 60;
-        const char* dec = "-60";
-        if (h == 6 && m == 0) {
-            skycat += catalog_test::skycat_line(seq++, 5, 52, 0, "+17", 0, 0, 0, 0, 50, "K0");
-            skycat += catalog_test::skycat_line(seq++, 6, 4, 0, "+22", 30, 0, 0, 0, 50, "A0");
-        }
-        skycat += catalog_test::skycat_line(seq++, h, m, 0, dec, 0, 0, 0, 0, 60, "G2");
-    }
-    flow::write_file(dir / "SKYCAT.DAT", skycat);
+    flow::write_file(dir / "SKYCAT.DAT", flow::skycat_about_6h());
     flow::write_file(dir / "zeda.ini",
                      "YCBSDIR=.\nSKYCATDIR=.\nYCBS=ON\nSKYCAT=ON\nCenterRA=6\nCenterDecl=20\nRange=20\n" + extraIni);
     flow::write_file(dir / "s.txt", flow::atlas_chart_script(beforeOk));

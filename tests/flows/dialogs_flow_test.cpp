@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/catalog/catalog_fixture.h"
+#include "tests/support/chart_flow.h"
 #include "tests/support/flow_support.h"
 
 namespace {
@@ -16,17 +17,7 @@ void write_sky(const std::filesystem::path& dir) {
     for (auto [ra, decl] : {std::pair{90.0, 20.0}, std::pair{93.0, 24.0}, std::pair{86.5, 15.5}})
         ycbs += catalog_test::ycbs_record(static_cast<int>(ra * 40), static_cast<int>(decl * 60), 15, 40, 0, 0);
     flow::write_file(dir / "YCBS.BIN", ycbs);
-    std::string skycat;
-    int seq = 1;
-    for (int i = 0; i < 300; ++i) {
-        const int minutes = i * 1440 / 300;
-        if (minutes == 360) {
-            skycat += catalog_test::skycat_line(seq++, 5, 52, 0, "+17", 0, 0, 0, 0, 50, "K0");
-            skycat += catalog_test::skycat_line(seq++, 6, 4, 0, "+22", 30, 0, 0, 0, 50, "A0");
-        }
-        skycat += catalog_test::skycat_line(seq++, minutes / 60, minutes % 60, 0, "-60", 0, 0, 0, 0, 60, "G2");
-    }
-    flow::write_file(dir / "SKYCAT.DAT", skycat);
+    flow::write_file(dir / "SKYCAT.DAT", flow::skycat_about_6h());
 }
 
 const char* const kIniBase = "YCBSDIR=.\nSKYCATDIR=.\nYCBS=ON\nCenterRA=6\nCenterDecl=20\nRange=20\n";

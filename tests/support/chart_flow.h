@@ -1,7 +1,8 @@
 // What the flow tests of charts drawn by zeda-batch share: the script that
 // opens Atlas -> "Drawing" and presses " O K  ", the same chart's geometry
 // set up in this process (centre and half range in degrees, on the chart's
-// equinox), and the pixels a text of the default font puts on the screen.
+// equinox), a Sky Catalogue file about 6h +20, and the pixels a text of the
+// default font puts on the screen.
 #pragma once
 #include <filesystem>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "chart/projection.h"
 #include "shell/chart_settings.h"
+#include "tests/catalog/catalog_fixture.h"
 #include "tests/support/flow_support.h"
 #include "ui/screen.h"
 
@@ -37,6 +39,22 @@ inline void atlas_chart_geometry(double raDeg, double declDeg, double halfRangeD
     g_settings.halfRange = halfRangeDeg;
     settings_derive_centre(&g_settings);
     set_chart_geometry(0);
+}
+
+// A SKYCAT.DAT of 300 lines sorted by R.A., one every 4.8 minutes at -60,
+// and two in the field about 6h +20: 05h52m +17 (K0) and 06h04m +22d30' (A0).
+inline std::string skycat_about_6h() {
+    std::string skycat;
+    int seq = 1;
+    for (int i = 0; i < 300; ++i) {
+        const int minutes = i * 1440 / 300;  // 0h .. 23h55m
+        if (minutes == 360) {
+            skycat += catalog_test::skycat_line(seq++, 5, 52, 0, "+17", 0, 0, 0, 0, 50, "K0");
+            skycat += catalog_test::skycat_line(seq++, 6, 4, 0, "+22", 30, 0, 0, 0, 50, "A0");
+        }
+        skycat += catalog_test::skycat_line(seq++, minutes / 60, minutes % 60, 0, "-60", 0, 0, 0, 0, 60, "G2");
+    }
+    return skycat;
 }
 
 // The pixels of a text drawn alone in colour 15 on a black page.
