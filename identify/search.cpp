@@ -74,19 +74,9 @@ bool inside_face(int faceX, int faceY, int mx, int my) {
 }
 
 // The pointer as the last poll left it (escape_pressed polls once a record).
-struct Pointer {
-    int left, right, x, y;
-};
-
-Pointer pointer_now() {
-    Pointer p;
+MousePointer pointer_now() {
+    MousePointer p;
     host_mouse_state(&p.left, &p.right, &p.x, &p.y);
-    return p;
-}
-
-Pointer pointer_read() {
-    Pointer p;
-    mouse_read(&p.left, &p.right, &p.x, &p.y);
     return p;
 }
 
@@ -271,7 +261,7 @@ void draw_result_buttons(int x, int y, const ResultButtons& b) {
 }
 
 // A beep and the toggle of one result button when the press lies on it.
-bool press_toggles(int x, int y, const Pointer& p, int dx, int dy, const char* label, int* state) {
+bool press_toggles(int x, int y, const MousePointer& p, int dx, int dy, const char* label, int* state) {
     if (!inside_face(x + dx, y + dy, p.x, p.y)) return false;
     sound_click();
     button_toggle_on_click(x, y, p.x, p.y, dx, dy, label, state);
@@ -284,7 +274,7 @@ enum WaitChoice { kChoiceOk, kChoiceNext, kChoiceBack, kChoiceCancel };
 WaitChoice wait_for_choice(int x, int y, ResultButtons* b) {
     int wasDown = 1;  // a press still held from before is not a new one
     for (;;) {
-        const Pointer p = pointer_read();
+        const MousePointer p = mouse_read_pointer();
         const bool down = p.left != 0;
         const bool pressed = down && !wasDown;
         wasDown = down;
@@ -350,7 +340,7 @@ int search_file(int x, int y, const SearchFile& spec, const std::string& keyword
         Found found;
         const int match = spec.test(line, keyword, sun, &name, &found);
         show_record_name(x, y, name);
-        const Pointer p = pointer_now();
+        const MousePointer p = pointer_now();
         if (p.left && inside_face(x + kCancelDx, y + kCancelDy, p.x, p.y)) {
             sound_click();
             button_toggle_on_click(x, y, p.x, p.y, kCancelDx, kCancelDy, "Cancel", &buttons->cancel);
@@ -462,7 +452,7 @@ int search_dialog(int x, int y) {
 
     int wasDown = 1;
     for (;;) {
-        const Pointer p = pointer_read();
+        const MousePointer p = mouse_read_pointer();
         if (p.right) break;
         const bool down = p.left != 0;
         const bool pressed = down && !wasDown;
