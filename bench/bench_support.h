@@ -111,3 +111,10 @@ inline std::string default_sky_dir() {
     std::fclose(f);
     return dir;
 }
+
+// The imported default sky, or empty after marking the benchmark skipped.
+inline std::string default_sky_or_skip(benchmark::State& state) {
+    const std::string dir = default_sky_dir();
+    if (dir.empty()) state.SkipWithError("no imported default sky ($ZEDA_SKY or /work/sky)");
+    return dir;
+}
