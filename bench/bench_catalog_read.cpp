@@ -30,12 +30,6 @@ double uniform() {
     return (g_seed >> 8) / 16777216.0;
 }
 
-void put16(std::string* out, int v) {
-    const uint16_t u = static_cast<uint16_t>(static_cast<int16_t>(v));
-    out->push_back(static_cast<char>(u & 0xFF));
-    out->push_back(static_cast<char>(u >> 8));
-}
-
 // 9100 stars spread over the sky, and 45 000 Sky Catalogue lines in R.A.
 // order (52 bytes with CR LF, 2 340 000 bytes against the nominal 2 353 989).
 const std::string& data_dir() {
@@ -127,15 +121,7 @@ BENCHMARK(BM_SkycatFieldRead)->Arg(kEquinox2000)->Arg(kEquinox1950)->ArgName("eq
 // x_fgets is its speed as a fraction of a plain fgets loop's.
 void BM_SkycatBytesOnly(benchmark::State& state) {
     const std::string path = data_dir() + "/SKYCAT.DAT";
-    const double baseline = best_seconds([&] { benchmark::DoNotOptimize(fgets_file_bytes(path)); });
-    long bytes = 0;
-    LoopClock clock;
-    for (auto _ : state) {
-        bytes = text_file_bytes(path);
-        benchmark::DoNotOptimize(bytes);
-    }
-    report_against(state, "x_fgets", clock, baseline);
-    state.SetBytesProcessed(state.iterations() * bytes);
+    run_text_bytes_against_fgets(state, path);
     state.counters["lines"] = kSkycatLines;
 }
 BENCHMARK(BM_SkycatBytesOnly)->Unit(benchmark::kMicrosecond);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "chart/star_atlas.h"
 #include "shell/chart_settings.h"
 #include "shell/configuration.h"
@@ -27,12 +28,6 @@ extern char** environ;
 namespace {
 
 constexpr int kSkycatLines = 45000;
-
-void put16(std::string* out, int v) {
-    const uint16_t u = static_cast<uint16_t>(static_cast<int16_t>(v));
-    out->push_back(static_cast<char>(u & 0xFF));
-    out->push_back(static_cast<char>(u >> 8));
-}
 
 void write(const std::string& path, const std::string& bytes) {
     FILE* f = std::fopen(path.c_str(), "wb");

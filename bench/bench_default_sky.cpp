@@ -81,11 +81,8 @@ long plain_read_of_chart_files(const std::string& dir) {
 // A chart of the default sky on the ecliptic near opposition (30 degrees),
 // from the files: the bright stars are read again each time.
 void BM_DefaultSkyChart(benchmark::State& state) {
-    const std::string dir = default_sky_dir();
-    if (dir.empty()) {
-        state.SkipWithError("no imported default sky ($ZEDA_SKY or /work/sky)");
-        return;
-    }
+    const std::string dir = default_sky_or_skip(state);
+    if (dir.empty()) return;
     set_default_sky_chart(dir, 100.0, 23.0, 15.0);
     const double baseline = best_seconds([&] { benchmark::DoNotOptimize(plain_read_of_chart_files(dir)); });
     LoopClock clock;
@@ -106,11 +103,8 @@ BENCHMARK(BM_DefaultSkyChart)->Unit(benchmark::kMillisecond);
 // copy of the default sky whose files get a new modification time each
 // time): every element line parsed again.
 void BM_DefaultSkyChartOrbitFilesChanged(benchmark::State& state) {
-    const std::string sky = default_sky_dir();
-    if (sky.empty()) {
-        state.SkipWithError("no imported default sky ($ZEDA_SKY or /work/sky)");
-        return;
-    }
+    const std::string sky = default_sky_or_skip(state);
+    if (sky.empty()) return;
     char pattern[] = "/tmp/zeda_bench_sky_XXXXXX";
     const std::string dir = mkdtemp(pattern);
     for (const char* name : {"YCBS.BIN", "SKYCAT.DAT", "NGC2000.DAT", "MPLA.DAT", "UNMP.DAT", "COMET.DAT"})
@@ -133,11 +127,8 @@ BENCHMARK(BM_DefaultSkyChartOrbitFilesChanged)->Unit(benchmark::kMillisecond);
 
 // The same chart drawn again from its tables.
 void BM_DefaultSkyRedraw(benchmark::State& state) {
-    const std::string dir = default_sky_dir();
-    if (dir.empty()) {
-        state.SkipWithError("no imported default sky ($ZEDA_SKY or /work/sky)");
-        return;
-    }
+    const std::string dir = default_sky_or_skip(state);
+    if (dir.empty()) return;
     set_default_sky_chart(dir, 100.0, 23.0, 15.0);
     atlas_reading_pass();
     compute_field_bounds(1);
@@ -157,11 +148,8 @@ BENCHMARK(BM_DefaultSkyRedraw)->Unit(benchmark::kMicrosecond);
 // window, so the reader walks all of SKYCAT.DAT. x_fgets is its bytes per
 // second as a fraction of the fgets loop's.
 void BM_SkycatWholeFileField(benchmark::State& state) {
-    const std::string dir = default_sky_dir();
-    if (dir.empty()) {
-        state.SkipWithError("no imported default sky ($ZEDA_SKY or /work/sky)");
-        return;
-    }
+    const std::string dir = default_sky_or_skip(state);
+    if (dir.empty()) return;
     set_default_sky_chart(dir, 0.0, 80.0, 15.0);
     const std::string path = dir + "/SKYCAT.DAT";
     const long bytes = fgets_file_bytes(path);
@@ -181,21 +169,10 @@ BENCHMARK(BM_SkycatWholeFileField)->Unit(benchmark::kMicrosecond);
 
 // dos_read_line alone over SKYCAT.DAT against the fgets loop.
 void BM_SkycatLineReader(benchmark::State& state) {
-    const std::string dir = default_sky_dir();
-    if (dir.empty()) {
-        state.SkipWithError("no imported default sky ($ZEDA_SKY or /work/sky)");
-        return;
-    }
+    const std::string dir = default_sky_or_skip(state);
+    if (dir.empty()) return;
     const std::string path = dir + "/SKYCAT.DAT";
-    const double baseline = best_seconds([&] { benchmark::DoNotOptimize(fgets_file_bytes(path)); });
-    long bytes = 0;
-    LoopClock clock;
-    for (auto _ : state) {
-        bytes = text_file_bytes(path);
-        benchmark::DoNotOptimize(bytes);
-    }
-    report_against(state, "x_fgets", clock, baseline);
-    state.SetBytesProcessed(state.iterations() * bytes);
+    run_text_bytes_against_fgets(state, path);
 }
 BENCHMARK(BM_SkycatLineReader)->Unit(benchmark::kMicrosecond);
 

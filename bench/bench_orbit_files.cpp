@@ -123,15 +123,7 @@ BENCHMARK(BM_MinorPlanetLineParse)->Unit(benchmark::kNanosecond);
 // The file line by line in text mode, no parsing, against fgets.
 void BM_MplaBytesOnly(benchmark::State& state) {
     const std::string path = data_dir() + "/MPLA.DAT";
-    const double baseline = best_seconds([&] { benchmark::DoNotOptimize(fgets_file_bytes(path)); });
-    long bytes = 0;
-    LoopClock clock;
-    for (auto _ : state) {
-        bytes = text_file_bytes(path);
-        benchmark::DoNotOptimize(bytes);
-    }
-    report_against(state, "x_fgets", clock, baseline);
-    state.SetBytesProcessed(state.iterations() * bytes);
+    run_text_bytes_against_fgets(state, path);
 }
 BENCHMARK(BM_MplaBytesOnly)->Unit(benchmark::kMicrosecond);
 

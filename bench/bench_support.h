@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -72,6 +73,28 @@ inline void report_against(benchmark::State& state, const char* name, const Loop
     state.counters["baseline_ms"] = baselineSeconds * 1000.0;
 }
 
+// The benchmark loop of a file read line by line in text mode through
+// dos_read_line, without parsing, timed against the fgets loop over the same
+// file (counter x_fgets); bytes processed are the bytes read.
+inline void run_text_bytes_against_fgets(benchmark::State& state, const std::string& path) {
+    const double baseline = best_seconds([&] { benchmark::DoNotOptimize(fgets_file_bytes(path)); });
+    long bytes = 0;
+    LoopClock clock;
+    for (auto _ : state) {
+        bytes = text_file_bytes(path);
+        benchmark::DoNotOptimize(bytes);
+    }
+    report_against(state, "x_fgets", clock, baseline);
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+
+// Appends v as a signed 16-bit little-endian word (the binary catalogue files).
+inline void put16(std::string* out, int v) {
+    const uint16_t u = static_cast<uint16_t>(static_cast<int16_t>(v));
+    out->push_back(static_cast<char>(u & 0xFF));
+    out->push_back(static_cast<char>(u >> 8));
+}
+
 // Sets the file's modification time seconds in the past (the orbit readers
 // keep parsed lines only of files not written just now).
 inline void age_file(const std::string& path, long seconds) {
@@ -86,5 +109,12 @@ inline std::string default_sky_dir() {
     FILE* f = std::fopen((dir + "/SKYCAT.DAT").c_str(), "r");
     if (f == nullptr) return std::string();
     std::fclose(f);
+    return dir;
+}
+
+// The imported default sky, or empty after marking the benchmark skipped.
+inline std::string default_sky_or_skip(benchmark::State& state) {
+    const std::string dir = default_sky_dir();
+    if (dir.empty()) state.SkipWithError("no imported default sky ($ZEDA_SKY or /work/sky)");
     return dir;
 }

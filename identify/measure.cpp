@@ -18,17 +18,6 @@
 
 namespace {
 
-
-struct Pointer {
-    int left, right, x, y;
-};
-
-Pointer read_pointer() {
-    Pointer p;
-    mouse_read(&p.left, &p.right, &p.x, &p.y);
-    return p;
-}
-
 void sky_at(int x, int y, double* ra, double* decl) {
     *ra = 0.0;
     *decl = 0.0;
@@ -65,10 +54,10 @@ void xor_square(int x, int y, int s) {
 }
 
 // Waits for a left press on the chart area, keeping the readout up to date.
-Pointer wait_for_start() {
+MousePointer wait_for_start() {
     int lastX = -1, lastY = -1;
     for (;;) {
-        const Pointer p = read_pointer();
+        const MousePointer p = mouse_read_pointer();
         if (p.x != lastX || p.y != lastY) {
             lastX = p.x;
             lastY = p.y;
@@ -93,7 +82,7 @@ void pointer_readout(double ra, double decl) {
 
 void measure_angle() {
     gfx_set_write_mode(kXorPut);
-    const Pointer start = wait_for_start();
+    const MousePointer start = wait_for_start();
     double startRa, startDecl;
     sky_at(start.x, start.y, &startRa, &startDecl);
     sound_click();
@@ -106,7 +95,7 @@ void measure_angle() {
 
     int drawn = 0, lastX = 0, lastY = 0;
     for (;;) {
-        const Pointer p = read_pointer();
+        const MousePointer p = mouse_read_pointer();
         if (p.right) break;
         if (drawn) xor_line(start.x, start.y, lastX, lastY);
         xor_line(start.x, start.y, p.x, p.y);
@@ -135,7 +124,7 @@ void measure_angle() {
 int zoom_box() {
     static const char* const kSelect[] = {"Select", " G o  ", "Cancel"};
     gfx_set_write_mode(kXorPut);
-    Pointer p = wait_for_start();
+    MousePointer p = wait_for_start();
     sound_click();
 
     double skyRa, skyDecl;
@@ -150,7 +139,7 @@ int zoom_box() {
         gfx_out_text_xy(528, 72, degrees_text(2.0 * sPrev * g_settings.halfRange / 200.0, 2, 0).c_str());
         mouse_show();
 
-        p = read_pointer();
+        p = mouse_read_pointer();
         if (p.x != lastX || p.y != lastY) {
             lastX = p.x;
             lastY = p.y;
@@ -164,7 +153,7 @@ int zoom_box() {
         drawnY = p.y;
         sPrev = s;
 
-        const Pointer b = read_pointer();
+        const MousePointer b = mouse_read_pointer();
         if (b.right) break;
         if (b.left) ++s;
     }
@@ -172,7 +161,7 @@ int zoom_box() {
     gfx_set_write_mode(kCopyPut);
     int choice = 0;
     while (choice <= 0) {
-        const Pointer at = read_pointer();
+        const MousePointer at = mouse_read_pointer();
         choice = pull_down(at.x, at.y, 6, 2, kSelect, 1);
     }
     if (choice == 1) {

@@ -21,7 +21,7 @@
 #include "ui/dos_files.h"
 #include "ui/host/host.h"
 #include "ui/input.h"
-#include "ui/memory_budget.h"
+#include "ui/saved_rect.h"
 #include "ui/screen.h"
 #include "ui/sound_time.h"
 #include "ui/text_screen.h"
@@ -47,31 +47,6 @@ constexpr int kCancelDx = 100, kCancelDy = 285;
 
 // Where the result lines go (screen pixels, for the dialog at (2, 50)).
 constexpr int kNameX = 8, kNameY = 176;
-
-// A saved screen rectangle whose bytes come out of the memory budget.
-struct SavedRect {
-    SavedImage image;
-    long bytes = 0;
-    int left = 0, top = 0;
-};
-
-int save_rect(SavedRect* r, int left, int top, int right, int bottom) {
-    r->bytes = gfx_image_size(left, top, right, bottom);
-    if (!mem_reserve(r->bytes)) return 0;
-    r->left = left;
-    r->top = top;
-    gfx_get_image(left, top, right, bottom, &r->image);
-    return 1;
-}
-
-void restore_rect(SavedRect* r) {
-    mouse_hide();
-    gfx_put_image(r->left, r->top, r->image, kCopyPut);
-    mouse_show();
-    r->image = SavedImage{};
-    mem_release(r->bytes);
-    r->bytes = 0;
-}
 
 std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 std::string format(const char* fmt, ...) {
@@ -99,19 +74,9 @@ bool inside_face(int faceX, int faceY, int mx, int my) {
 }
 
 // The pointer as the last poll left it (escape_pressed polls once a record).
-struct Pointer {
-    int left, right, x, y;
-};
-
-Pointer pointer_now() {
-    Pointer p;
+MousePointer pointer_now() {
+    MousePointer p;
     host_mouse_state(&p.left, &p.right, &p.x, &p.y);
-    return p;
-}
-
-Pointer pointer_read() {
-    Pointer p;
-    mouse_read(&p.left, &p.right, &p.x, &p.y);
     return p;
 }
 
@@ -296,7 +261,7 @@ void draw_result_buttons(int x, int y, const ResultButtons& b) {
 }
 
 // A beep and the toggle of one result button when the press lies on it.
-bool press_toggles(int x, int y, const Pointer& p, int dx, int dy, const char* label, int* state) {
+bool press_toggles(int x, int y, const MousePointer& p, int dx, int dy, const char* label, int* state) {
     if (!inside_face(x + dx, y + dy, p.x, p.y)) return false;
     sound_click();
     button_toggle_on_click(x, y, p.x, p.y, dx, dy, label, state);
@@ -309,7 +274,7 @@ enum WaitChoice { kChoiceOk, kChoiceNext, kChoiceBack, kChoiceCancel };
 WaitChoice wait_for_choice(int x, int y, ResultButtons* b) {
     int wasDown = 1;  // a press still held from before is not a new one
     for (;;) {
-        const Pointer p = pointer_read();
+        const MousePointer p = mouse_read_pointer();
         const bool down = p.left != 0;
         const bool pressed = down && !wasDown;
         wasDown = down;
@@ -375,7 +340,7 @@ int search_file(int x, int y, const SearchFile& spec, const std::string& keyword
         Found found;
         const int match = spec.test(line, keyword, sun, &name, &found);
         show_record_name(x, y, name);
-        const Pointer p = pointer_now();
+        const MousePointer p = pointer_now();
         if (p.left && inside_face(x + kCancelDx, y + kCancelDy, p.x, p.y)) {
             sound_click();
             button_toggle_on_click(x, y, p.x, p.y, kCancelDx, kCancelDy, "Cancel", &buttons->cancel);
@@ -487,7 +452,7 @@ int search_dialog(int x, int y) {
 
     int wasDown = 1;
     for (;;) {
-        const Pointer p = pointer_read();
+        const MousePointer p = mouse_read_pointer();
         if (p.right) break;
         const bool down = p.left != 0;
         const bool pressed = down && !wasDown;

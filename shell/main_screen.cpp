@@ -10,6 +10,7 @@
 #include "output/screen_file.h"
 #include "shell/chart_settings.h"
 #include "shell/configuration.h"
+#include "shell/memory_line.h"
 #include "shell/menus.h"
 #include "ui/dialogs.h"
 #include "ui/host/host.h"
@@ -46,19 +47,6 @@ void sun_moon_panel_frame() {
     line(0, 429, 30, 429, 112);
     line(0, 428, 28, 620, 28);
     line(0, 428, 29, 428, 113);
-}
-
-void write_memory_line() {
-    update_capacities();
-    const long estimate = estimate_free_memory();
-    text_goto(32, 20);
-    if (estimate <= 0) {
-        text_colour(4);
-        text_printf("%7ld byte free memory over!", estimate);
-    } else {
-        text_colour(0);
-        text_printf("%7ld byte free             ", estimate);
-    }
 }
 
 // Step 5 of the main screen: the clock line until the pointer enters the bar.
@@ -251,7 +239,7 @@ void main_screen_run() {
     gfx_set_visual_page(0);
     text_colour(0);
 
-    write_memory_line();
+    write_free_memory_line(" byte free             ", " byte free memory over!");
 
     mouse_show();
     clock_loop();

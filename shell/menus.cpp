@@ -3,6 +3,7 @@
 
 #include "ui/input.h"
 #include "ui/memory_budget.h"
+#include "ui/saved_rect.h"
 #include "ui/screen.h"
 #include "ui/widgets.h"
 
@@ -11,31 +12,6 @@ const char* const kMenuBarLabels[kMenuBarButtons] = {"Atlas ", " Data ", " Sky  
 namespace {
 
 int bar_x(int i) { return 5 + 58 * i; }
-
-// A saved screen rectangle whose bytes come out of the memory budget.
-struct SavedRect {
-    SavedImage image;
-    long bytes = 0;
-    int left = 0, top = 0;
-};
-
-int save_rect(SavedRect* r, int left, int top, int right, int bottom) {
-    r->bytes = gfx_image_size(left, top, right, bottom);
-    if (!mem_reserve(r->bytes)) return 0;
-    r->left = left;
-    r->top = top;
-    gfx_get_image(left, top, right, bottom, &r->image);
-    return 1;
-}
-
-void restore_rect(SavedRect* r) {
-    mouse_hide();
-    gfx_put_image(r->left, r->top, r->image, kCopyPut);
-    mouse_show();
-    r->image = SavedImage{};
-    mem_release(r->bytes);
-    r->bytes = 0;
-}
 
 }  // namespace
 

@@ -76,6 +76,15 @@ void set_start_chart() {
     g_settings.halfRange = 5.0;
 }
 
+void settle_start_chart() {
+    ChartSettings& s = g_settings;
+    s.previousCenterRA = s.centerRA;
+    s.previousCenterDecl = s.centerDecl;
+    s.previousHalfRange = s.halfRange;
+    settings_derive_centre(&s);
+    s.startFreeMemory = static_cast<int32_t>(mem_largest_free_block() - 10000);
+}
+
 int zeda_main(int argc, char** argv) {
     parse_flags(argc, argv);
 
@@ -99,12 +108,7 @@ int zeda_main(int argc, char** argv) {
     set_start_chart();
     read_configuration();
 
-    g_settings.previousCenterRA = g_settings.centerRA;
-    g_settings.previousCenterDecl = g_settings.centerDecl;
-    g_settings.previousHalfRange = g_settings.halfRange;
-    settings_derive_centre(&g_settings);
-
-    g_settings.startFreeMemory = static_cast<int32_t>(mem_largest_free_block() - 10000);
+    settle_start_chart();
 
     // The Sun's place for the orbit computations comes with the Sun and Moon.
 

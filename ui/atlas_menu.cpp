@@ -31,16 +31,6 @@ constexpr int kGoOn = -1;
 
 ChartSettings& S() { return g_settings; }
 
-struct Pointer {
-    int left = 0, right = 0, x = 0, y = 0;
-};
-
-Pointer read_pointer() {
-    Pointer p;
-    mouse_read(&p.left, &p.right, &p.x, &p.y);
-    return p;
-}
-
 double ra_in_circle(double ra) {
     ra = std::fmod(ra, 360.0);
     return ra < 0 ? ra + 360.0 : ra;
@@ -97,7 +87,7 @@ void with_pointer_hidden(void (*action)()) {
 }
 
 // The value fields and the legend box (step 2); kGoOn when nothing was hit.
-int value_fields(const Pointer& at, const Pointer& buttons) {
+int value_fields(const MousePointer& at, const MousePointer& buttons) {
     for (const int sign : {-1, +1}) {
         if (!(sign < 0 ? buttons.right : buttons.left)) continue;
         if (step_magnitude_field(at.x, at.y, sign)) return 1;
@@ -134,10 +124,10 @@ int finder_arrows(int x, int y) {
 int selection_loop() {
     g_selectionCount = 0;
     for (;;) {
-        Pointer p;
+        MousePointer p;
         do {
             select_at_pointer();
-            p = read_pointer();
+            p = mouse_read_pointer();
         } while (!p.right);
         const int16_t choice = pull_down(p.x, p.y, 6, 3, kOutputPullDown, 1);
         row_button_raised(580, "Select");
@@ -166,7 +156,7 @@ int panel_buttons(int x, int y) {
             button_draw_pressed(412, 229, "Search");
             for (;;) {
                 identify_at_pointer();
-                if (read_pointer().right) break;
+                if (mouse_read_pointer().right) break;
             }
             return 1;
         }
@@ -276,7 +266,7 @@ int atlas_menu_run() {
     pointer_sky_position(0, 0, &skyRA, &skyDecl);
     for (;;) {
         // 1. The readout follows the pointer.
-        const Pointer at = read_pointer();
+        const MousePointer at = mouse_read_pointer();
         if (at.x != lastX || at.y != lastY) {
             pointer_sky_position(at.x, at.y, &skyRA, &skyDecl);
             if (!s.wideChart) mouse_readout(at.x, at.y);
@@ -284,7 +274,7 @@ int atlas_menu_run() {
             lastY = at.y;
         }
         // 2. Buttons of a second read, at the position of the first.
-        Pointer buttons = read_pointer();
+        MousePointer buttons = mouse_read_pointer();
         int r = kGoOn;
         if (!s.wideChart) r = value_fields(at, buttons);
         if (r != kGoOn) return r;
@@ -304,7 +294,7 @@ int atlas_menu_run() {
             }
         }
         // 6. and 7. The right button: a menu, or the zoom out.
-        buttons = read_pointer();
+        buttons = mouse_read_pointer();
         if (!buttons.right) continue;
         if (s.wideChart) {
             r = wide_chart_pull_down(at.x, at.y);

@@ -5,38 +5,12 @@
 
 #include "shell/chart_settings.h"
 #include "ui/input.h"
-#include "ui/memory_budget.h"
+#include "ui/saved_rect.h"
 #include "ui/screen.h"
 #include "ui/sound_time.h"
 #include "ui/widgets.h"
 
 namespace {
-
-// A screen rectangle kept while the dialog is open; its bytes come out of
-// the memory budget.
-struct SavedBackground {
-    SavedImage image;
-    long bytes = 0;
-    int left = 0, top = 0;
-};
-
-int save_background(SavedBackground* r, int left, int top, int right, int bottom) {
-    r->bytes = gfx_image_size(left, top, right, bottom);
-    if (!mem_reserve(r->bytes)) return 0;
-    r->left = left;
-    r->top = top;
-    gfx_get_image(left, top, right, bottom, &r->image);
-    return 1;
-}
-
-void restore_background(SavedBackground* r) {
-    mouse_hide();
-    gfx_put_image(r->left, r->top, r->image, kCopyPut);
-    mouse_show();
-    r->image = SavedImage{};
-    mem_release(r->bytes);
-    r->bytes = 0;
-}
 
 void cross_out(int left, int top) {
     mouse_hide();
@@ -115,8 +89,8 @@ void dialog_draw(int x, int y, const DialogLayout& layout) {
 }
 
 void dialog_run(int x, int y, DialogLayout& layout) {
-    SavedBackground saved;
-    if (layout.saveBackground && !save_background(&saved, x, y, x + layout.width, y + layout.height)) return;
+    SavedRect saved;
+    if (layout.saveBackground && !save_rect(&saved, x, y, x + layout.width, y + layout.height)) return;
 
     int left = 0, right = 0, mx = 0, my = 0;
     mouse_read(&left, &right, &mx, &my);
@@ -147,7 +121,7 @@ void dialog_run(int x, int y, DialogLayout& layout) {
     // screen the dialog returns to.
     while (right) mouse_read(&left, &right, &mx, &my);
 
-    if (layout.saveBackground) restore_background(&saved);
+    if (layout.saveBackground) restore_rect(&saved);
 }
 
 int dialog_has_table(int id) {

@@ -4,6 +4,7 @@
 #include "chart/star_atlas.h"
 #include "shell/chart_settings.h"
 #include "shell/configuration.h"
+#include "shell/memory_line.h"
 #include "ui/dialogs.h"
 #include "ui/dialogs_common.h"
 #include "ui/text_screen.h"
@@ -42,18 +43,8 @@ void data_switch_changed(const DialogButton& b) {
     s.anyIdFile = (s.display[kCometId] || s.display[kMplaId] || s.display[kUnmpId]) ? 1 : 0;
 }
 
-void memory_line() {
-    update_capacities();
-    const long estimate = estimate_free_memory();
-    text_goto(32, 20);
-    if (estimate <= 0) {
-        text_colour(4);
-        text_printf("%7ld byte free  memory over!", estimate);
-    } else {
-        text_colour(0);
-        text_printf("%7ld byte free              ", estimate);
-    }
-}
+// The Data dialog's texts are one blank longer than the main screen's.
+void memory_line() { write_free_memory_line(" byte free              ", " byte free  memory over!"); }
 
 }  // namespace
 

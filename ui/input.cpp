@@ -101,3 +101,9 @@ void mouse_read(int* left, int* right, int* x, int* y) {
     *left = l ? -1 : 0;
     *right = r ? -1 : 0;
 }
+
+MousePointer mouse_read_pointer() {
+    MousePointer p;
+    mouse_read(&p.left, &p.right, &p.x, &p.y);
+    return p;
+}

@@ -26,3 +26,8 @@ void mouse_show();
 void mouse_hide();
 // left, right: -1 when pressed, 0 when released; x, y in screen pixels.
 void mouse_read(int* left, int* right, int* x, int* y);
+// The same reading as one value.
+struct MousePointer {
+    int left = 0, right = 0, x = 0, y = 0;
+};
+MousePointer mouse_read_pointer();

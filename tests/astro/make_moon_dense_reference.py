@@ -8,7 +8,6 @@ make_sun_moon_reference.py (same functions, other dates). Run with Debian's
 
     /usr/bin/python3 tests/astro/make_moon_dense_reference.py > tests/astro/moon_dense_reference.inc
 """
-import math
 import os
 import sys
 
@@ -16,8 +15,7 @@ import ephem
 import erfa
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_sun_moon_reference import (KM_PER_AU, SITES, dates, ecliptic_of_date,  # noqa: E402
-                                     topocentric_astrometric_of_date, unaberrate, ut_date)
+from make_sun_moon_reference import dates, print_moon_rows, print_moon_topocentric_rows  # noqa: E402
 
 COUNT = int(os.environ.get("MOON_DENSE_COUNT", "1500"))
 
@@ -28,27 +26,12 @@ def main():
     print("// do not edit. Julian Days are dynamical time; angles in degrees.")
     print("// Moon, geocentric: jd, longitude from the true equinox of date, latitude, parallax.")
     print("#define MOON_DENSE_ROWS \\")
-    for jd in dates(COUNT, 12):
-        d = ut_date(jd)
-        m = ephem.Moon()
-        m.compute(d, epoch=d)
-        lon, lat = ecliptic_of_date(m.a_ra, m.a_dec, d)
-        dpsi, _ = erfa.nut80(jd, 0.0)
-        lon = (lon + math.degrees(dpsi)) % 360.0
-        par = math.degrees(math.asin(6378.14 / (m.earth_distance * KM_PER_AU)))
-        print("    {%.6f, %.8f, %.8f, %.8f}, \\" % (jd, lon, lat, par))
+    print_moon_rows(dates(COUNT, 12))
     print("")
     print("// Moon, topocentric: jd, east longitude, latitude, height (m), R.A. and Decl. B1950.0")
     print("// (astrometric, annual aberration taken out; PyEphem's Delta T).")
     print("#define MOON_DENSE_TOPOCENTRIC_ROWS \\")
-    for n, jd in enumerate(dates(COUNT, 13)):
-        lon_e, lat, h = SITES[n % len(SITES)]
-        d = ut_date(jd)
-        q = unaberrate(topocentric_astrometric_of_date(lon_e, lat, h, d), jd)
-        ra, dec = math.atan2(q[1], q[0]), math.asin(q[2])
-        e = ephem.Equatorial(ephem.Equatorial(ra, dec, epoch=d), epoch=ephem.B1950)
-        print("    {%.6f, %.1f, %.1f, %.1f, %.8f, %.8f}, \\" %
-              (jd, lon_e, lat, h, math.degrees(e.ra), math.degrees(e.dec)))
+    print_moon_topocentric_rows(dates(COUNT, 13))
     print("")
 
 

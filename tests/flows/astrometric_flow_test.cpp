@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/catalog/astrometric_fixture.h"
+#include "tests/support/chart_flow.h"
 #include "tests/support/flow_support.h"
 
 namespace {
@@ -18,10 +19,8 @@ using astro_fixture::ZoneStars;
 
 flow::IndexedImage chart_from(const std::filesystem::path& dir, const std::string& ppmDir) {
     flow::write_file(dir / "zeda.ini", "PPMDIR=" + ppmDir + "\nPPM=ON\nCenterRA=6\nCenterDecl=20\nRange=20\n");
-    flow::write_file(dir / "s.txt",
-                     "wait 1100\nmove 30 10\nwait 10\nclick left 30 10\nmove 40 58\nwait 10\n"
-                     "click left 40 58\nwait 300\nclick left 100 272\nwait 1000\nsnap chart.png\n");
-    auto r = flow::run_in(dir, flow::bin_dir() + "/zeda-batch --clock '2026-03-01 00:00:00' --script s.txt");
+    flow::write_file(dir / "s.txt", flow::atlas_chart_script());
+    auto r = flow::run_atlas_script(dir);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     flow::IndexedImage img;
     EXPECT_TRUE(flow::read_png(dir / "chart.png", &img));

@@ -11,6 +11,7 @@
 #include "chart/projection.h"
 #include "shell/chart_settings.h"
 #include "tests/catalog/catalog_fixture.h"
+#include "tests/support/chart_flow.h"
 #include "tests/support/flow_support.h"
 #include "ui/control_panel.h"
 #include "ui/screen.h"
@@ -22,36 +23,13 @@ struct FixtureStar {
     int mag10;
 };
 
-void put16(std::string* out, int v) {
-    const auto u = static_cast<uint16_t>(static_cast<int16_t>(v));
-    out->push_back(static_cast<char>(u & 0xFF));
-    out->push_back(static_cast<char>(u >> 8));
-}
-
+// Spectral code 40 (G), no proper motion; positions truncated to the file's units.
 std::string ycbs_bytes(const std::vector<FixtureStar>& stars) {
     std::string out;
-    for (const FixtureStar& s : stars) {
-        put16(&out, static_cast<int>(s.raDeg * 40));
-        put16(&out, static_cast<int>(s.declDeg * 60));
-        out.push_back(static_cast<char>(s.mag10));
-        out.push_back(static_cast<char>(40));  // G
-        put16(&out, 0);
-        put16(&out, 0);
-    }
+    for (const FixtureStar& s : stars)
+        out += catalog_test::ycbs_record(static_cast<int>(s.raDeg * 40), static_cast<int>(s.declDeg * 60), s.mag10,
+                                         40, 0, 0);
     return out;
-}
-
-// The pixels of a text drawn alone in colour 15 on a black page.
-std::vector<std::pair<int, int>> text_pixels(int x, int y, const char* text) {
-    gfx_open(0);
-    gfx_set_text_style(kDefaultFont, kHorizDir, 1);
-    gfx_set_colour(15);
-    gfx_out_text_xy(x, y, text);
-    std::vector<std::pair<int, int>> pixels;
-    for (int py = y; py < y + 8; ++py)
-        for (int px = x; px < x + 8 * static_cast<int>(std::string(text).size()); ++px)
-            if (gfx_get_pixel(px, py) == 15) pixels.emplace_back(px, py);
-    return pixels;
 }
 
 // The fixture sky of the atlas flows (bright stars and a Sky Catalogue about
@@ -64,44 +42,23 @@ const std::vector<FixtureStar>& write_fixture_sky(const std::filesystem::path& d
         {90.0, 20.0, 10}, {93.0, 24.0, 20}, {86.5, 15.5, 15}, {91.0, 12.0, 30}, {200.0, -40.0, 10},
     };
     flow::write_file(dir / "YCBS.BIN", ycbs_bytes(stars));
-    // A Sky Catalogue file of 300 lines sorted by R.A., two of them in the field.
-    std::string skycat;
-    int seq = 1;
-    for (int i = 0; i < 300; ++i) {
-        const int minutes = i * 1440 / 300;  // 0h .. 23h55m
-        int h = minutes / 60, m = minutes % 60;
-        const char* dec = "-60";
-        if (h == 6 && m == 0) {
-            skycat += catalog_test::skycat_line(seq++, 5, 52, 0, "+17", 0, 0, 0, 0, 50, "K0");
-            skycat += catalog_test::skycat_line(seq++, 6, 4, 0, "+22", 30, 0, 0, 0, 50, "A0");
-        }
-        skycat += catalog_test::skycat_line(seq++, h, m, 0, dec, 0, 0, 0, 0, 60, "G2");
-    }
-    flow::write_file(dir / "SKYCAT.DAT", skycat);
+    flow::write_file(dir / "SKYCAT.DAT", flow::skycat_about_6h());
     flow::write_file(dir / "zeda.ini",
                      "YCBSDIR=.\nSKYCATDIR=.\nYCBS=ON\nSKYCAT=ON\nCenterRA=6\nCenterDecl=20\nRange=20\n" + extraIni);
-    // Atlas, "Drawing", then " O K  " of the control panel.
-    flow::write_file(dir / "s.txt",
-                     "wait 1100\nmove 30 10\nwait 10\nclick left 30 10\nmove 40 58\nwait 10\n"
-                     "click left 40 58\nwait 300\n" + beforeOk + "click left 100 272\nwait 1000\nsnap chart.png\n");
+    flow::write_file(dir / "s.txt", flow::atlas_chart_script(beforeOk));
     return stars;
 }
 
 TEST(AtlasFlow, DrawingShowsTheFixtureStarsAndThePanel) {
     auto dir = flow::scratch_dir("atlas");
     const std::vector<FixtureStar>& stars = write_fixture_sky(dir, "");
-    auto r = flow::run_in(dir, flow::bin_dir() + "/zeda-batch --clock '2026-03-01 00:00:00' --script s.txt");
+    auto r = flow::run_atlas_script(dir);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     flow::IndexedImage img;
     ASSERT_TRUE(flow::read_png(dir / "chart.png", &img));
 
     // The same chart geometry in this process.
-    settings_reset(&g_settings);
-    g_settings.centerRA = 90.0;
-    g_settings.centerDecl = 20.0;
-    g_settings.halfRange = 10.0;
-    settings_derive_centre(&g_settings);
-    set_chart_geometry(0);
+    flow::atlas_chart_geometry(90.0, 20.0, 10.0);
     for (size_t i = 0; i + 1 < stars.size(); ++i) {
         int16_t x, y;
         sky_to_screen(static_cast<int>(stars[i].raDeg * 40) / 40.0, static_cast<int>(stars[i].declDeg * 60) / 60.0,
@@ -123,11 +80,11 @@ TEST(AtlasFlow, DrawingShowsTheFixtureStarsAndThePanel) {
     EXPECT_EQ(img.at(500, 10), 3) << "title bar";
     for (const char* label : {"Center R.A.  :", "Center Decl. :", "Range        :"}) {
         const int y = label[7] == 'R' ? 40 : (label[7] == 'D' ? 56 : 72);
-        for (auto [px, py] : text_pixels(408, y, label)) EXPECT_EQ(img.at(px, py), 15) << label;
+        for (auto [px, py] : flow::text_pixels(408, y, label)) EXPECT_EQ(img.at(px, py), 15) << label;
     }
     // The centre in yellow: 06h00m00.00s.
-    for (auto [px, py] : text_pixels(528, 40, "06h00m00.00s")) EXPECT_EQ(img.at(px, py), 14);
-    for (auto [px, py] : text_pixels(528, 72, "20\337" "00'00.0\"")) EXPECT_EQ(img.at(px, py), 14);
+    for (auto [px, py] : flow::text_pixels(528, 40, "06h00m00.00s")) EXPECT_EQ(img.at(px, py), 14);
+    for (auto [px, py] : flow::text_pixels(528, 72, "20\337" "00'00.0\"")) EXPECT_EQ(img.at(px, py), 14);
 }
 
 // An ESC typed before the reading pass (here on the control panel, which
@@ -138,7 +95,7 @@ TEST(AtlasFlow, KeysTypedBeforeTheReadingDoNotCancelIt) {
     write_fixture_sky(plain, "");
     write_fixture_sky(typed, "", "key ESC\nwait 50\n");
     for (const auto& dir : {plain, typed}) {
-        auto r = flow::run_in(dir, flow::bin_dir() + "/zeda-batch --clock '2026-03-01 00:00:00' --script s.txt");
+        auto r = flow::run_atlas_script(dir);
         ASSERT_EQ(r.exitCode, 0) << r.err;
     }
     EXPECT_EQ(flow::read_file(plain / "chart.png"), flow::read_file(typed / "chart.png"));
@@ -161,16 +118,11 @@ TEST(AtlasFlow, NothingSelectedSaysSo) {
 TEST(AtlasFlow, MonoDrawsBlackStarsOnWhite) {
     auto dir = flow::scratch_dir("atlas-mono");
     const std::vector<FixtureStar>& stars = write_fixture_sky(dir, "Mono=ON\n");
-    auto r = flow::run_in(dir, flow::bin_dir() + "/zeda-batch --clock '2026-03-01 00:00:00' --script s.txt");
+    auto r = flow::run_atlas_script(dir);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     flow::IndexedImage img;
     ASSERT_TRUE(flow::read_png(dir / "chart.png", &img));
-    settings_reset(&g_settings);
-    g_settings.centerRA = 90.0;
-    g_settings.centerDecl = 20.0;
-    g_settings.halfRange = 10.0;
-    settings_derive_centre(&g_settings);
-    set_chart_geometry(0);
+    flow::atlas_chart_geometry(90.0, 20.0, 10.0);
     for (size_t i = 0; i + 1 < stars.size(); ++i) {
         int16_t x, y;
         sky_to_screen(static_cast<int>(stars[i].raDeg * 40) / 40.0, static_cast<int>(stars[i].declDeg * 60) / 60.0,
@@ -218,7 +170,7 @@ TEST(AtlasFlow, OneClickOneStepOnTheControlPanel) {
             int colour;
         } fields[] = {{408, 150, c.magnitude, 15}, {kRangeFieldX, kRangeFieldY, c.range, 14}};
         for (const auto& f : fields) {
-            const auto want = text_pixels(f.x, f.y, f.text);
+            const auto want = flow::text_pixels(f.x, f.y, f.text);
             ASSERT_FALSE(want.empty());
             int differing = 0;
             for (int py = f.y; py < f.y + 8; ++py)

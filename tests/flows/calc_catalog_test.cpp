@@ -5,17 +5,12 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/catalog/catalog_fixture.h"
 #include "tests/support/flow_support.h"
 
 namespace {
 
 std::string calc() { return flow::bin_dir() + "/tools/zeda-calc"; }
-
-void put16(std::string* out, int v) {
-    const uint16_t u = static_cast<uint16_t>(static_cast<int16_t>(v));
-    out->push_back(static_cast<char>(u & 0xFF));
-    out->push_back(static_cast<char>(u >> 8));
-}
 
 class CalcCatalog : public ::testing::Test {
 protected:
@@ -28,14 +23,7 @@ protected:
 TEST_F(CalcCatalog, YcbsPrintsEveryStoredStarWithItsPixel) {
     std::string bytes;
     const int stars[][6] = {{3320, 1320, 60, 42, 100, -50}, {8000, -2000, 35, 21, -7, 12}};
-    for (const auto& s : stars) {
-        put16(&bytes, s[0]);
-        put16(&bytes, s[1]);
-        bytes.push_back(static_cast<char>(s[2]));
-        bytes.push_back(static_cast<char>(s[3]));
-        put16(&bytes, s[4]);
-        put16(&bytes, s[5]);
-    }
+    for (const auto& s : stars) bytes += catalog_test::ycbs_record(s[0], s[1], s[2], s[3], s[4], s[5]);
     flow::write_file(dir_ / "stars.bin", bytes);
     flow::RunResult r = run("ycbs stars.bin --center 83 22 --range 10 --equinox 2000");
     ASSERT_EQ(r.exitCode, 0) << r.err;

@@ -8,6 +8,7 @@
 
 #include "chart/projection.h"
 #include "shell/chart_settings.h"
+#include "tests/support/chart_flow.h"
 #include "tests/support/flow_support.h"
 
 namespace {
@@ -21,20 +22,13 @@ TEST(DeepSkyFlow, NgcAndIcObjectsOfTheImportedSky) {
                      "I1647X01132+3853 0.915\r\n"
                      "  891X02225+4221 13.510\r\n");  // outside the chart
     flow::write_file(dir / "zeda.ini", "NGCICDIR=.\nNGC/IC=ON\nCenterRA=1.1\nCenterDecl=36\nRange=24\n");
-    flow::write_file(dir / "s.txt",
-                     "wait 1100\nmove 30 10\nwait 10\nclick left 30 10\nmove 40 58\nwait 10\n"
-                     "click left 40 58\nwait 300\nclick left 100 272\nwait 1000\nsnap chart.png\n");
-    auto r = flow::run_in(dir, flow::bin_dir() + "/zeda-batch --clock '2026-03-01 00:00:00' --script s.txt");
+    flow::write_file(dir / "s.txt", flow::atlas_chart_script());
+    auto r = flow::run_atlas_script(dir);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     flow::IndexedImage img;
     ASSERT_TRUE(flow::read_png(dir / "chart.png", &img));
 
-    settings_reset(&g_settings);
-    g_settings.centerRA = 16.5;
-    g_settings.centerDecl = 36.0;
-    g_settings.halfRange = 12.0;
-    settings_derive_centre(&g_settings);
-    set_chart_geometry(0);
+    flow::atlas_chart_geometry(16.5, 36.0, 12.0);
     const struct {
         const char* what;
         double raHours, decl;

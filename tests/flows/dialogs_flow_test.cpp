@@ -6,39 +6,18 @@
 #include <string>
 
 #include "tests/catalog/catalog_fixture.h"
+#include "tests/support/chart_flow.h"
 #include "tests/support/flow_support.h"
 
 namespace {
 
-void put16(std::string* out, int v) {
-    const auto u = static_cast<uint16_t>(static_cast<int16_t>(v));
-    out->push_back(static_cast<char>(u & 0xFF));
-    out->push_back(static_cast<char>(u >> 8));
-}
-
 // Bright stars and Sky Catalogue stars around 6h +20.
 void write_sky(const std::filesystem::path& dir) {
     std::string ycbs;
-    for (auto [ra, decl] : {std::pair{90.0, 20.0}, std::pair{93.0, 24.0}, std::pair{86.5, 15.5}}) {
-        put16(&ycbs, static_cast<int>(ra * 40));
-        put16(&ycbs, static_cast<int>(decl * 60));
-        ycbs.push_back(static_cast<char>(15));
-        ycbs.push_back(static_cast<char>(40));
-        put16(&ycbs, 0);
-        put16(&ycbs, 0);
-    }
+    for (auto [ra, decl] : {std::pair{90.0, 20.0}, std::pair{93.0, 24.0}, std::pair{86.5, 15.5}})
+        ycbs += catalog_test::ycbs_record(static_cast<int>(ra * 40), static_cast<int>(decl * 60), 15, 40, 0, 0);
     flow::write_file(dir / "YCBS.BIN", ycbs);
-    std::string skycat;
-    int seq = 1;
-    for (int i = 0; i < 300; ++i) {
-        const int minutes = i * 1440 / 300;
-        if (minutes == 360) {
-            skycat += catalog_test::skycat_line(seq++, 5, 52, 0, "+17", 0, 0, 0, 0, 50, "K0");
-            skycat += catalog_test::skycat_line(seq++, 6, 4, 0, "+22", 30, 0, 0, 0, 50, "A0");
-        }
-        skycat += catalog_test::skycat_line(seq++, minutes / 60, minutes % 60, 0, "-60", 0, 0, 0, 0, 60, "G2");
-    }
-    flow::write_file(dir / "SKYCAT.DAT", skycat);
+    flow::write_file(dir / "SKYCAT.DAT", flow::skycat_about_6h());
 }
 
 const char* const kIniBase = "YCBSDIR=.\nSKYCATDIR=.\nYCBS=ON\nCenterRA=6\nCenterDecl=20\nRange=20\n";

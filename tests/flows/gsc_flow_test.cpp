@@ -9,6 +9,7 @@
 #include "chart/projection.h"
 #include "shell/chart_settings.h"
 #include "tests/catalog/gsc_fixture.h"
+#include "tests/support/chart_flow.h"
 #include "tests/support/flow_support.h"
 
 namespace {
@@ -28,20 +29,13 @@ TEST(GscFlow, TheAtlasReadsTheGuideStarCatalog) {
                          {3, 90.5, 20.5, 2, 1601, 20, 1, 0}}},
                        {region_at(3, 89.0, 23.0), {{4, 89.0, 23.0, 2, 1100, 20, 1, 0}}}});
     flow::write_file(dir / "zeda.ini", "GSCDIR=gsc\nGSC=ON\nCenterRA=6\nCenterDecl=22\nRange=3\n");
-    flow::write_file(dir / "s.txt",
-                     "wait 1100\nmove 30 10\nwait 10\nclick left 30 10\nmove 40 58\nwait 10\n"
-                     "click left 40 58\nwait 300\nclick left 100 272\nwait 1000\nsnap chart.png\n");
-    auto run = flow::run_in(dir, flow::bin_dir() + "/zeda-batch --clock '2026-03-01 00:00:00' --script s.txt");
+    flow::write_file(dir / "s.txt", flow::atlas_chart_script());
+    auto run = flow::run_atlas_script(dir);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     flow::IndexedImage img;
     ASSERT_TRUE(flow::read_png(dir / "chart.png", &img));
 
-    settings_reset(&g_settings);
-    g_settings.centerRA = 90.0;
-    g_settings.centerDecl = 22.0;
-    g_settings.halfRange = 1.5;  // "Range" is the whole height
-    settings_derive_centre(&g_settings);
-    set_chart_geometry(0);
+    flow::atlas_chart_geometry(90.0, 22.0, 1.5);  // "Range" is the whole height
     auto at = [&](double ra, double dec) {
         int16_t x = 0, y = 0;
         sky_to_screen(ra, dec, &x, &y);

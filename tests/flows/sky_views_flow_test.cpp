@@ -14,6 +14,8 @@
 #include "astro/time.h"
 #include "chart/projection.h"
 #include "shell/chart_settings.h"
+#include "tests/catalog/catalog_fixture.h"
+#include "tests/support/chart_flow.h"
 #include "tests/support/flow_support.h"
 #include "ui/screen.h"
 
@@ -24,22 +26,12 @@ struct Star {
     int mag10;
 };
 
-void put16(std::string* out, int v) {
-    const auto u = static_cast<uint16_t>(static_cast<int16_t>(v));
-    out->push_back(static_cast<char>(u & 0xFF));
-    out->push_back(static_cast<char>(u >> 8));
-}
-
+// Spectral code 40, no proper motion; positions rounded to the file's units.
 std::string ycbs_bytes(const std::vector<Star>& stars) {
     std::string out;
-    for (const Star& s : stars) {
-        put16(&out, static_cast<int>(std::lround(s.raDeg * 40)));
-        put16(&out, static_cast<int>(std::lround(s.declDeg * 60)));
-        out.push_back(static_cast<char>(s.mag10));
-        out.push_back(static_cast<char>(40));
-        put16(&out, 0);
-        put16(&out, 0);
-    }
+    for (const Star& s : stars)
+        out += catalog_test::ycbs_record(static_cast<int>(std::lround(s.raDeg * 40)),
+                                         static_cast<int>(std::lround(s.declDeg * 60)), s.mag10, 40, 0, 0);
     return out;
 }
 
@@ -55,19 +47,6 @@ const char* const kScript =
     "click left 620 10\nwait 500\nsnap main2.png\n";
 
 const char* const kClock = "2026-12-31 12:00:00";  // 21h JST
-
-// The pixels of a text drawn alone in colour 15 on a black page.
-std::vector<std::pair<int, int>> text_pixels(int x, int y, const char* text) {
-    gfx_open(0);
-    gfx_set_text_style(kDefaultFont, kHorizDir, 1);
-    gfx_set_colour(15);
-    gfx_out_text_xy(x, y, text);
-    std::vector<std::pair<int, int>> pixels;
-    for (int py = y; py < y + 8; ++py)
-        for (int px = x; px < x + 8 * static_cast<int>(std::string(text).size()); ++px)
-            if (gfx_get_pixel(px, py) == 15) pixels.emplace_back(px, py);
-    return pixels;
-}
 
 // The main screen is back: its white clock field right of the menu bar and
 // its grey ground.
@@ -140,10 +119,10 @@ TEST(SkyViewsFlow, PlanetariumAndAllSkyFromTheMainScreen) {
     EXPECT_EQ(img.at(200, 300), 0);
     EXPECT_EQ(img.at(200, 0), 9);
     EXPECT_EQ(img.at(10, 390), 11);
-    for (auto [px, py] : text_pixels(408, 96, "longitude : +135.0 (deg)")) EXPECT_EQ(img.at(px, py), 15);
-    for (auto [px, py] : text_pixels(408, 112, "latitude  : +35.0 (deg)")) EXPECT_EQ(img.at(px, py), 15);
+    for (auto [px, py] : flow::text_pixels(408, 96, "longitude : +135.0 (deg)")) EXPECT_EQ(img.at(px, py), 15);
+    for (auto [px, py] : flow::text_pixels(408, 112, "latitude  : +35.0 (deg)")) EXPECT_EQ(img.at(px, py), 15);
     // The range of the whole view, 180 degrees, in yellow.
-    for (auto [px, py] : text_pixels(528, 72, "180\337" "00'00.0\"")) EXPECT_EQ(img.at(px, py), 14);
+    for (auto [px, py] : flow::text_pixels(528, 72, "180\337" "00'00.0\"")) EXPECT_EQ(img.at(px, py), 14);
 
     ASSERT_TRUE(flow::read_png(dir / "main1.png", &img));
     EXPECT_TRUE(main_screen_shown(img));
@@ -166,8 +145,8 @@ TEST(SkyViewsFlow, PlanetariumAndAllSkyFromTheMainScreen) {
     EXPECT_EQ(at(stars[3]), 15) << "below the site's horizon, but on the whole sphere";
     EXPECT_EQ(img.at(320, 199), 1) << "the grid, though the lines switch was off";
     EXPECT_EQ(img.at(0, 100), 1) << "the frame";
-    for (auto [px, py] : text_pixels(570, 380, "mag: 4.0")) EXPECT_EQ(img.at(px, py), 14);
-    for (auto [px, py] : text_pixels(408, 24, "Date:2026/12/31 21h00m")) EXPECT_EQ(img.at(px, py), 14);
+    for (auto [px, py] : flow::text_pixels(570, 380, "mag: 4.0")) EXPECT_EQ(img.at(px, py), 14);
+    for (auto [px, py] : flow::text_pixels(408, 24, "Date:2026/12/31 21h00m")) EXPECT_EQ(img.at(px, py), 14);
 
     ASSERT_TRUE(flow::read_png(dir / "main2.png", &img));
     EXPECT_TRUE(main_screen_shown(img));

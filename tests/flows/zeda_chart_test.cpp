@@ -16,6 +16,7 @@
 #include "ui/input.h"
 #include "ui/text_screen.h"
 #include "tests/catalog/catalog_fixture.h"
+#include "tests/support/chart_flow.h"
 #include "tests/support/flow_support.h"
 
 namespace {
@@ -275,12 +276,7 @@ TEST(ZedaChart, ListNamesTheStarsAtTheirPixels) {
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[1], "# catalogue\tdesignation\tR.A.\tDecl.\tmag\tx\ty");
 
-    settings_reset(&g_settings);
-    g_settings.centerRA = 84.5;
-    g_settings.centerDecl = -5.0;
-    g_settings.halfRange = 10.0;
-    settings_derive_centre(&g_settings);
-    set_chart_geometry(0);
+    flow::atlas_chart_geometry(84.5, -5.0, 10.0);
     auto find = [&](const std::string& prefix) {
         std::string hit;
         for (const std::string& l : lines)
@@ -414,12 +410,7 @@ TEST(ZedaChart, MissingCatalogueIsToldAndTheChartDrawnWithoutIt) {
     EXPECT_NE(r.err.find("SKYCAT.DAT not found."), std::string::npos) << r.err;
     flow::IndexedImage img;
     ASSERT_TRUE(flow::read_png(dir / "m.png", &img));
-    settings_reset(&g_settings);
-    g_settings.centerRA = 84.5;
-    g_settings.centerDecl = -5.0;
-    g_settings.halfRange = 10.0;
-    settings_derive_centre(&g_settings);
-    set_chart_geometry(0);
+    flow::atlas_chart_geometry(84.5, -5.0, 10.0);
     int16_t x = 0, y = 0;
     sky_to_screen(84.5, -5.25, &x, &y);
     EXPECT_EQ(img.at(x, y), 15) << "the bright stars are drawn";

@@ -22,7 +22,6 @@
 #include "ui/frame.h"
 #include "ui/host/headless.h"
 #include "ui/input.h"
-#include "ui/memory_budget.h"
 #include "ui/png_writer.h"
 #include "ui/screen.h"
 #include "ui/text_screen.h"
@@ -77,11 +76,7 @@ void settle_settings(const ChartRequest& req) {
             refuse("--set: unknown key '" + key + "'");
         }
     }
-    s.previousCenterRA = s.centerRA;
-    s.previousCenterDecl = s.centerDecl;
-    s.previousHalfRange = s.halfRange;
-    settings_derive_centre(&s);
-    s.startFreeMemory = static_cast<int32_t>(mem_largest_free_block() - 10000);
+    settle_start_chart();
     update_capacities();
 }
 

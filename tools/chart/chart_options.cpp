@@ -7,6 +7,7 @@
 #include "shell/chart_settings.h"
 #include "shell/configuration.h"
 #include "tools/chart/chart_tool.h"
+#include "ui/clock_text.h"
 
 namespace {
 
@@ -79,42 +80,6 @@ int parse_sexagesimal(const std::string& raw, const char* units, int degreeMarks
     // In seconds first, so that whole values give the double nearest the
     // decimal one (5:36 is 5.6).
     *out = sign * ((fields[0] * 3600.0 + fields[1] * 60.0 + fields[2]) / 3600.0);
-    return 1;
-}
-
-int take_digits(const std::string& s, size_t* pos, size_t digits, int* out) {
-    if (*pos + digits > s.size()) return 0;
-    int v = 0;
-    for (size_t i = 0; i < digits; ++i) {
-        const char c = s[*pos + i];
-        if (c < '0' || c > '9') return 0;
-        v = v * 10 + (c - '0');
-    }
-    *pos += digits;
-    *out = v;
-    return 1;
-}
-
-int take_char(const std::string& s, size_t* pos, char c) {
-    if (*pos >= s.size() || s[*pos] != c) return 0;
-    ++*pos;
-    return 1;
-}
-
-// "YYYY-MM-DD HH:MM:SS" (or a 'T' for the blank) of a date that exists.
-int parse_date(const std::string& s, HostClock* out) {
-    HostClock c{};
-    size_t p = 0;
-    const int shape = take_digits(s, &p, 4, &c.year) && take_char(s, &p, '-') &&
-                      take_digits(s, &p, 2, &c.month) && take_char(s, &p, '-') &&
-                      take_digits(s, &p, 2, &c.day) && (take_char(s, &p, ' ') || take_char(s, &p, 'T')) &&
-                      take_digits(s, &p, 2, &c.hour) && take_char(s, &p, ':') &&
-                      take_digits(s, &p, 2, &c.minute) && take_char(s, &p, ':') &&
-                      take_digits(s, &p, 2, &c.second) && p == s.size();
-    if (!shape) return 0;
-    if (c.year < 1 || c.month < 1 || c.month > 12 || c.hour > 23 || c.minute > 59 || c.second > 59) return 0;
-    if (c.day < 1 || c.day > gregorian_month_length(c.year, c.month)) return 0;
-    *out = c;
     return 1;
 }
 
@@ -222,7 +187,7 @@ int parse_chart_arguments(int argc, char** argv, ChartRequest* req, std::string*
             else if (lower_equals(v, "orig")) req->equinox = kEquinoxOrig;
             else return fail("--equinox wants 1950, 2000, date or orig, got '" + v + "'");
         } else if (name == "--date") {
-            if (!parse_date(v, &req->date))
+            if (parse_clock_text(v, &req->date) != 1)
                 return fail("--date wants a UTC date that exists as \"YYYY-MM-DD HH:MM:SS\", got '" + v + "'");
             req->haveDate = 1;
         } else if (name == "--site") {
