@@ -123,13 +123,17 @@ int read_region_box(int region, RegionBox* box) {
     return 1;
 }
 
-// The region's box against the chart centre (chart equinox), R.A. unwrapped.
+// The region's box against the chart centre (chart equinox). The box is
+// also tried a turn east and west of where it is listed, so that a chart
+// across 0h meets the regions on its other side.
 bool box_touches_chart(const RegionBox& b) {
     const ChartSettings& s = g_settings;
     const double h = s.halfRange;
     const double raReach = 1.1 * h / std::cos(s.centerDecl * kRadPerDeg);
-    return s.centerDecl + h >= b.decLow && s.centerDecl - h <= b.decHigh && s.centerRA + raReach >= b.ra1 &&
-           s.centerRA - raReach <= b.ra2;
+    if (!(s.centerDecl + h >= b.decLow && s.centerDecl - h <= b.decHigh)) return false;
+    for (double turn : {0.0, -360.0, 360.0})
+        if (s.centerRA + raReach >= b.ra1 + turn && s.centerRA - raReach <= b.ra2 + turn) return true;
+    return false;
 }
 
 // One 45-byte row.
