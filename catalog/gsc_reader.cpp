@@ -123,16 +123,18 @@ int read_region_box(int region, RegionBox* box) {
     return 1;
 }
 
-// The region's box against the chart centre (chart equinox). The box is
+// The region's box (J2000) against the search centre (ra0, dec0), which is
+// the chart centre on J2000 for a chart of "Orig." or "1950": compared with
+// the B1950 centre they would be off by fifty years of precession (0.64
+// degrees of R.A. near 0h) and lose stars at their edges. The box is
 // also tried a turn east and west of where it is listed, so that a chart
 // across 0h meets the regions on its other side.
-bool box_touches_chart(const RegionBox& b) {
-    const ChartSettings& s = g_settings;
-    const double h = s.halfRange;
-    const double raReach = 1.1 * h / std::cos(s.centerDecl * kRadPerDeg);
-    if (!(s.centerDecl + h >= b.decLow && s.centerDecl - h <= b.decHigh)) return false;
+bool box_touches_chart(const RegionBox& b, double ra0, double dec0) {
+    const double h = g_settings.halfRange;
+    const double raReach = 1.1 * h / std::cos(dec0 * kRadPerDeg);
+    if (!(dec0 + h >= b.decLow && dec0 - h <= b.decHigh)) return false;
     for (double turn : {0.0, -360.0, 360.0})
-        if (s.centerRA + raReach >= b.ra1 + turn && s.centerRA - raReach <= b.ra2 + turn) return true;
+        if (ra0 + raReach >= b.ra1 + turn && ra0 - raReach <= b.ra2 + turn) return true;
     return false;
 }
 
@@ -305,7 +307,7 @@ int16_t read_gsc(GscPlotRecord* plot, GscIdRecord* ids, int16_t capacity) {
             RegionBox box{};
             const int got = read_region_box(region, &box);
             if (got == 0) return r.count;
-            if (got < 0 || !box_touches_chart(box)) continue;
+            if (got < 0 || !box_touches_chart(box, ra0, dec0)) continue;
             if (!read_region_file(&r, region, band, s, n * n, p)) return r.count;
         }
     }

@@ -57,42 +57,48 @@ TEST_F(GscAcrossZero, StarsOnBothSidesAreDrawnAndStoredOnce) {
     ASSERT_EQ(byRegion.size(), 2u);  // the regions of 23h36m..24h and 0h..0h24m
     write_gsc_regions(dir_, {0, 12}, byRegion);
 
-    for (int16_t equinox : {kEquinox2000, kEquinox1950}) {
-        for (double centre : {0.3, 359.7}) {
-            for (int16_t type : {kMapSimple, kMapOrtho, kMapRadial, kMapPara}) {
-                SCOPED_TRACE("equinox " + std::to_string(equinox) + " centre " + std::to_string(centre) + " type " +
-                             std::to_string(type));
-                g_settings.equinox = equinox;
-                chart(centre, 2.0, 1.5, 160);
-                g_settings.mapType = type;
-                gfx_clear_device();
-                std::vector<GscPlotRecord> plot(16);
-                std::vector<GscIdRecord> ids(16);
-                const int n = read_gsc(plot.data(), ids.data(), 16);
-                int expected = 0, below = 0, above = 0;
-                for (const Row& st : stars) {
-                    double ra = 0, dec = 0;
-                    chart_position(st.ra, st.dec, &ra, &dec);
-                    int16_t x = 0, y = 0;
-                    sky_to_screen(ra, dec, &x, &y);
-                    const bool on = x > 0 && x < 400 && y > 0 && y < 400;
-                    int stored = 0;
-                    for (int i = 0; i < n; ++i) {
-                        if (ids[static_cast<size_t>(i)].number != st.number) continue;
-                        ++stored;
-                        double r360 = ra < 0 ? ra + 360.0 : ra;
-                        EXPECT_EQ(plot[static_cast<size_t>(i)].ra, static_cast<uint32_t>(r360 * 1e7)) << st.number;
-                    }
-                    EXPECT_EQ(stored, on ? 1 : 0) << "star " << st.number << " at " << x << "," << y;
-                    if (!on) continue;
-                    ++expected;
-                    (ra > 180.0 ? below : above) += 1;
-                    EXPECT_EQ(gfx_get_pixel(x, y), 11) << "star " << st.number << " at " << x << "," << y;
+    // On 1950 about 358.2 the star of J2000 0.1 is drawn at B1950 359.46, in
+    // the chart's east: its region lies 0.1 - 1.65 from the J2000 centre,
+    // but 358.2 - 1.65 from the chart's centre on 1950.
+    const struct {
+        int16_t equinox;
+        double centre;
+    } cases[] = {{kEquinox2000, 0.3}, {kEquinox2000, 359.7}, {kEquinox1950, 0.3}, {kEquinox1950, 359.7},
+                 {kEquinox1950, 358.2}};
+    for (const auto& c : cases) {
+        for (int16_t type : {kMapSimple, kMapOrtho, kMapRadial, kMapPara}) {
+            SCOPED_TRACE("equinox " + std::to_string(c.equinox) + " centre " + std::to_string(c.centre) + " type " +
+                         std::to_string(type));
+            g_settings.equinox = c.equinox;
+            chart(c.centre, 2.0, 1.5, 160);
+            g_settings.mapType = type;
+            gfx_clear_device();
+            std::vector<GscPlotRecord> plot(16);
+            std::vector<GscIdRecord> ids(16);
+            const int n = read_gsc(plot.data(), ids.data(), 16);
+            int expected = 0, below = 0, above = 0;
+            for (const Row& st : stars) {
+                double ra = 0, dec = 0;
+                chart_position(st.ra, st.dec, &ra, &dec);
+                int16_t x = 0, y = 0;
+                sky_to_screen(ra, dec, &x, &y);
+                const bool on = x >= 0 && x <= 400 && y >= 0 && y <= 400;  // the reader's screen test
+                int stored = 0;
+                for (int i = 0; i < n; ++i) {
+                    if (ids[static_cast<size_t>(i)].number != st.number) continue;
+                    ++stored;
+                    const double ra360 = ra < 0 ? ra + 360.0 : ra;
+                    EXPECT_EQ(plot[static_cast<size_t>(i)].ra, static_cast<uint32_t>(ra360 * 1e7)) << st.number;
                 }
-                EXPECT_EQ(n, expected);
-                EXPECT_GT(below, 0);
-                EXPECT_GT(above, 0);
+                EXPECT_EQ(stored, on ? 1 : 0) << "star " << st.number << " at " << x << "," << y;
+                if (!on) continue;
+                ++expected;
+                (st.ra > 180.0 ? below : above) += 1;  // the catalogue's side of 0h
+                EXPECT_EQ(gfx_get_pixel(x, y), 11) << "star " << st.number << " at " << x << "," << y;
             }
+            EXPECT_EQ(n, expected);
+            EXPECT_GT(below, 0);
+            EXPECT_GT(above, 0);
         }
     }
 }
