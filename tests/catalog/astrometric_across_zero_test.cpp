@@ -4,7 +4,7 @@
 // its zone files; AGK3 long and short. Each holds stars from 358 to 2
 // degrees of R.A.; every star that lands on the chart is drawn at the pixel
 // of its chart-equinox position and stored once, for every map type, on the
-// 2000 and the 1950 equinox, with the centre just above 0h and just below 24h.
+// 2000 and the 1950 equinox, with the centre at 0h, just above and just below.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -172,7 +172,7 @@ TEST_F(AstrometricAcrossZero, StarsOnBothSidesAreDrawnAndStoredOnce) {
         f.write(dir, &stars);
         g_settings.directories[f.dir] = dir;
         for (int16_t equinox : {kEquinox2000, kEquinox1950}) {
-            for (double centre : {0.3, 359.7}) {
+            for (double centre : {0.3, 0.0, 359.7}) {
                 for (int16_t type : {kMapSimple, kMapOrtho, kMapRadial, kMapPara}) {
                     SCOPED_TRACE(std::string(f.name) + " equinox " + std::to_string(equinox) + " centre " +
                                  std::to_string(centre) + " type " + std::to_string(type));

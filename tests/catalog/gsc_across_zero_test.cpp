@@ -1,8 +1,8 @@
 // The Guide Star Catalog on charts across R.A. 0h: stars just below 24h and
 // just above 0h, in the small regions on either side of 0h, are each drawn
 // at the pixel of their chart-equinox position and stored once, for every
-// map type, on the 2000 and the 1950 equinox, with the centre just above 0h
-// and just below 24h.
+// map type, on the 2000 and the 1950 equinox, with the centre at 0h, just
+// above and just below.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -63,8 +63,8 @@ TEST_F(GscAcrossZero, StarsOnBothSidesAreDrawnAndStoredOnce) {
     const struct {
         int16_t equinox;
         double centre;
-    } cases[] = {{kEquinox2000, 0.3}, {kEquinox2000, 359.7}, {kEquinox1950, 0.3}, {kEquinox1950, 359.7},
-                 {kEquinox1950, 358.2}};
+    } cases[] = {{kEquinox2000, 0.3}, {kEquinox2000, 0.0},   {kEquinox2000, 359.7}, {kEquinox1950, 0.3},
+                 {kEquinox1950, 0.0}, {kEquinox1950, 359.7}, {kEquinox1950, 358.2}};
     for (const auto& c : cases) {
         for (int16_t type : {kMapSimple, kMapOrtho, kMapRadial, kMapPara}) {
             SCOPED_TRACE("equinox " + std::to_string(c.equinox) + " centre " + std::to_string(c.centre) + " type " +

@@ -2,8 +2,8 @@
 // member's file, sorted by R.A. with lines all round the sky, holds objects
 // from 23h55m to 0h05m; every object that lands on the chart is drawn at the
 // pixel of its chart-equinox position and stored once, for every map type,
-// on the 2000 and the 1950 equinox, with the centre just above 0h and just
-// below 24h.
+// on the 2000 and the 1950 equinox, with the centre at 0h, just above and
+// just below.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,7 +41,8 @@ struct Object {
     int h, m;
     int decMin;  // of +10 degrees
 };
-constexpr Object kObjects[] = {{23, 55, 10}, {23, 57, 40}, {23, 59, 20}, {0, 1, 50}, {0, 3, 0}, {0, 5, 30}};
+constexpr Object kObjects[] = {{23, 55, 10}, {23, 57, 40}, {23, 59, 20}, {0, 0, 35},
+                               {0, 1, 50},   {0, 3, 0},    {0, 5, 30}};
 
 double ra_of(const Object& o) { return (o.h + o.m / 60.0) * 15.0; }
 double dec_of(const Object& o) { return 10.0 + o.decMin / 60.0; }
@@ -96,7 +97,7 @@ TEST_F(NonstellarAcrossZero, ObjectsOnBothSidesAreDrawnAndStoredOnce) {
         g_settings.directories[m.dir] = dir_;
         catalog_test::write_bytes(dir_ + "/" + m.datFile, file_of(m.datLine));
         for (int16_t equinox : {kEquinox2000, kEquinox1950}) {
-            for (double centre : {0.3, 359.7}) {
+            for (double centre : {0.3, 0.0, 359.7}) {
                 for (int16_t type : {kMapSimple, kMapOrtho, kMapRadial, kMapPara}) {
                     SCOPED_TRACE(std::string(m.name) + " equinox " + std::to_string(equinox) + " centre " +
                                  std::to_string(centre) + " type " + std::to_string(type));
