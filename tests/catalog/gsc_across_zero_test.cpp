@@ -1,8 +1,8 @@
 // The Guide Star Catalog on charts across R.A. 0h: stars just below 24h and
 // just above 0h, in the small regions on either side of 0h, are each drawn
 // at the pixel of their chart-equinox position and stored once, for every
-// map type, on the 2000 and the 1950 equinox, with the centre at 0h, just
-// above and just below.
+// map type, on the 2000 and the 1950 equinox (and of date 2026), with the
+// centre at 0h, just above and just below.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "astro/coordinates.h"
+#include "catalog/catalog_precession.h"
 #include "catalog/gsc_reader.h"
 #include "catalog/reading_panel.h"
 #include "catalog_fixture.h"
@@ -44,6 +45,7 @@ void chart_position(double ra, double dec, double* outRa, double* outDec) {
     fk5_to_fk4_position(ra * kRadPerDeg, dec * kRadPerDeg, outRa, outDec);
     *outRa *= kDegPerRad;
     *outDec *= kDegPerRad;
+    if (g_settings.equinox == kEquinoxDate) precess_degrees(kJdB1950, g_settings.chartJD, *outRa, *outDec, outRa, outDec);
 }
 
 TEST_F(GscAcrossZero, StarsOnBothSidesAreDrawnAndStoredOnce) {
@@ -51,20 +53,27 @@ TEST_F(GscAcrossZero, StarsOnBothSidesAreDrawnAndStoredOnce) {
     // reaches far enough east that both equinoxes have stars either side.
     const std::vector<Row> stars = {{1, 359.3, 2.3, 1, 1200, 1, 1, 0}, {2, 359.7, 1.6, 1, 1200, 1, 1, 0},
                                     {3, 0.1, 2.4, 1, 1200, 1, 1, 0},   {4, 0.5, 1.7, 1, 1200, 1, 1, 0},
-                                    {5, 0.9, 2.2, 1, 1200, 1, 1, 0},   {6, 1.3, 1.9, 1, 1200, 1, 1, 0}};
+                                    {5, 0.9, 2.2, 1, 1200, 1, 1, 0},   {6, 1.3, 1.9, 1, 1200, 1, 1, 0},
+                                    {7, 359.95, 1.4, 1, 1200, 1, 1, 0}};
     std::map<int, std::vector<Row>> byRegion;
     for (const Row& r : stars) byRegion[region_at(0, r.ra, r.dec)].push_back(r);
     ASSERT_EQ(byRegion.size(), 2u);  // the regions of 23h36m..24h and 0h..0h24m
     write_gsc_regions(dir_, {0, 12}, byRegion);
 
-    // On 1950 about 358.2 the star of J2000 0.1 is drawn at B1950 359.46, in
-    // the chart's east: its region lies 0.1 - 1.65 from the J2000 centre,
-    // but 358.2 - 1.65 from the chart's centre on 1950.
+    // The box test reaches 1.65 degrees of R.A. from the centre. On 1950
+    // about 358.2 the star of J2000 0.1 is drawn at B1950 359.46, in the
+    // chart's east: its region begins 1.16 degrees east of the chart's
+    // centre on J2000, but 1.8 east of the centre on 1950. On the date 2026
+    // the star of J2000 359.95 is drawn at 0.28, in the west of a chart
+    // about 1.72: its region ends 1.39 west of the centre on J2000, 1.72
+    // west of the centre of date.
     const struct {
         int16_t equinox;
         double centre;
-    } cases[] = {{kEquinox2000, 0.3}, {kEquinox2000, 0.0},   {kEquinox2000, 359.7}, {kEquinox1950, 0.3},
-                 {kEquinox1950, 0.0}, {kEquinox1950, 359.7}, {kEquinox1950, 358.2}};
+    } cases[] = {{kEquinox2000, 0.3},   {kEquinox2000, 0.0}, {kEquinox2000, 359.7}, {kEquinox1950, 0.3},
+                 {kEquinox1950, 0.0},   {kEquinox1950, 359.7}, {kEquinox1950, 358.2}, {kEquinoxDate, 0.3},
+                 {kEquinoxDate, 1.72}};
+    g_settings.chartJD = kJdJ2000 + 26 * 365.25;
     for (const auto& c : cases) {
         for (int16_t type : {kMapSimple, kMapOrtho, kMapRadial, kMapPara}) {
             SCOPED_TRACE("equinox " + std::to_string(c.equinox) + " centre " + std::to_string(c.centre) + " type " +
