@@ -123,13 +123,19 @@ int read_region_box(int region, RegionBox* box) {
     return 1;
 }
 
-// The region's box against the chart centre (chart equinox), R.A. unwrapped.
-bool box_touches_chart(const RegionBox& b) {
-    const ChartSettings& s = g_settings;
-    const double h = s.halfRange;
-    const double raReach = 1.1 * h / std::cos(s.centerDecl * kRadPerDeg);
-    return s.centerDecl + h >= b.decLow && s.centerDecl - h <= b.decHigh && s.centerRA + raReach >= b.ra1 &&
-           s.centerRA - raReach <= b.ra2;
+// The region's box (J2000) against the chart centre on J2000 (ra0, dec0):
+// compared with a B1950 or an of-date centre the boxes would be off by the
+// precession between (0.64 degrees of R.A. for B1950 near 0h) and lose
+// the stars at their edges. The box is also tried a turn east and west of
+// where it is listed, so that a chart across 0h meets the regions on its
+// other side.
+bool box_touches_chart(const RegionBox& b, double ra0, double dec0) {
+    const double h = g_settings.halfRange;
+    const double raReach = 1.1 * h / std::cos(dec0 * kRadPerDeg);
+    if (!(dec0 + h >= b.decLow && dec0 - h <= b.decHigh)) return false;
+    for (double turn : {0.0, -360.0, 360.0})
+        if (ra0 + raReach >= b.ra1 + turn && ra0 - raReach <= b.ra2 + turn) return true;
+    return false;
 }
 
 // One 45-byte row.
@@ -269,6 +275,11 @@ int16_t read_gsc(GscPlotRecord* plot, GscIdRecord* ids, int16_t capacity) {
 
     double ra0 = 0, dec0 = 0;
     search_centre(&ra0, &dec0);
+    // The probes start from the search centre as it is; the boxes are
+    // compared with the centre on J2000 also for "Date".
+    double boxRa = ra0, boxDec = dec0;
+    if (g_settings.equinox == kEquinoxDate)
+        precess_degrees(g_settings.chartJD, kJdJ2000, ra0, dec0, &boxRa, &boxDec);
     const double h = g_settings.halfRange;
     // The centre, four points at 45, 135, 225, 315 degrees at sqrt(2) x 2h,
     // four at 90, 180, 270, 360 degrees at 2h.
@@ -301,7 +312,7 @@ int16_t read_gsc(GscPlotRecord* plot, GscIdRecord* ids, int16_t capacity) {
             RegionBox box{};
             const int got = read_region_box(region, &box);
             if (got == 0) return r.count;
-            if (got < 0 || !box_touches_chart(box)) continue;
+            if (got < 0 || !box_touches_chart(box, boxRa, boxDec)) continue;
             if (!read_region_file(&r, region, band, s, n * n, p)) return r.count;
         }
     }
