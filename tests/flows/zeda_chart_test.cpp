@@ -246,7 +246,7 @@ std::string quoted(const std::string& word) {
 TEST(ZedaChart, CentreFormsGiveTheSameChart) {
     const fs::path dir = fixture("forms", "");
     const char* const ra[] = {"5h35m17s", "5:35:17", "5.588055555555556", "05h35m17.0s"};
-    const char* const dec[] = {"-5d23m", "-5:23", "-5.383333333333334", "-5:23:00", "-5\xC2\xB0" "23'", "-5d23'00\""};
+    const char* const dec[] = {"-5d23m", "-5:23", "-5.383333333333334", "-5:23:00", ("-5\xC2\xB0" "23'"), "-5d23'00\""};
     std::string first;
     for (const char* r : ra) {
         for (const char* d : dec) {

@@ -142,7 +142,7 @@ protected:
         while (host_key_available()) host_key_take();
         dir = flow::scratch_dir("search-" + std::to_string(++count));
         flow::write_file(dir / "NGC2000.DAT", ngc_file());
-        flow::write_file(dir / "COMET.DAT", "\n" + comet_line());
+        flow::write_file(dir / "COMET.DAT", std::string("\n").append(comet_line()));
         flow::write_file(dir / "MPLA.DAT", mpla_line());
         g_settings.directories[kNgcIcDir] = dir.string();
         g_settings.directories[kCometDir] = dir.string();

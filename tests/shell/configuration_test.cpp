@@ -86,12 +86,12 @@ TEST_F(ConfigurationFile, LinesSetTheirFields) {
          [](const ChartSettings& s) { EXPECT_DOUBLE_EQ(s.centerDecl, 12.0); }},
         // The rest of a line over 255 characters is skipped, however long,
         // and the next line is read.
-        {"rest of a long line is skipped", ";" + std::string(254, 'x') + "Range=20\nCenterDecl=10\n",
+        {"rest of a long line is skipped", std::string(";").append(254, 'x').append("Range=20\nCenterDecl=10\n"),
          [](const ChartSettings& s) {
              EXPECT_DOUBLE_EQ(s.halfRange, 5.0);
              EXPECT_DOUBLE_EQ(s.centerDecl, 10.0);
          }},
-        {"a long comment switches nothing on", ";" + std::string(254 + 255, 'x') + "SKYCAT=ON\n",
+        {"a long comment switches nothing on", std::string(";").append(254 + 255, 'x').append("SKYCAT=ON\n"),
          [](const ChartSettings& s) { EXPECT_EQ(s.fileControl[kSkycat], 0); }},
         {"a line of exactly 255 characters", "CenterDecl=10" + std::string(242, ' ') + "\nRange=20\n",
          [](const ChartSettings& s) {
