@@ -62,6 +62,12 @@ void point_at_distance(double ra0, double dec0, double theta, double rho, double
 void angular_distance_pa(double ra1, double dec1, double ra2, double dec2, double* distance,
                          double* positionAngle);
 
+// A place carried by proper motion past a pole, Decl. beyond +-90 degrees
+// (degrees in and out), comes down the other side: Decl. folded back into
+// -90..+90 and R.A. turned by 180 degrees (not reduced). Any other place,
+// and a NaN or infinite Decl., is left as it is.
+void fold_over_pole(double* raDeg, double* decDeg);
+
 // A catalogue star to the chart, by g_settings.equinox and
 // g_settings.applyProperMotion:
 //   ra, dec in degrees on the catalogue's system (B1950.0/FK4 for _b1950,
@@ -71,7 +77,7 @@ void angular_distance_pa(double ra1, double dec1, double ra2, double dec2, doubl
 // Equinox "1950" or "2000": writes the position in degrees on the chart's
 // system at the chart date (proper motion applied only when the switch is on)
 // and the proper motions on that system in the input units (whatever the
-// switch); returns 1. Equinox "Orig." or "Date": writes nothing, returns 0.
+// switch; motion past a pole folded as above); returns 1. Equinox "Orig." or "Date": writes nothing, returns 0.
 int catalogue_to_chart_b1950(JulianDay jd, double ra, double dec, double pmRa, double pmDec,
                              double* outRa, double* outDec, double* outPmRa, double* outPmDec);
 int catalogue_to_chart_j2000(JulianDay jd, double ra, double dec, double pmRa, double pmDec,

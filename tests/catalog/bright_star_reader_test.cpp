@@ -161,6 +161,20 @@ TEST_F(BrightStarReader, ProperMotionSwitch) {
     }
 }
 
+// Motion that carries a star past a pole brings it down the other side,
+// 12 hours away, never beyond +-90 degrees. The year 0: T = -1/30, so
+// -32768 mas/yr is +1092 arc minutes.
+TEST_F(BrightStarReader, MotionPastThePoleStaysOnTheSphere) {
+    g_settings.applyProperMotion = 1;
+    g_settings.chartJD = kJdJ2000 - 730485.0;
+    write({{400, 5300, 60, 42, 0, -32768}, {400, -5300, 60, 42, 0, 32767}});
+    ASSERT_EQ(read(), 2);
+    EXPECT_EQ(stars_[0].dec, 5400 - (5300 + 1092 - 5400));
+    EXPECT_EQ(stars_[0].ra, 400 + 7200);
+    EXPECT_EQ(stars_[1].dec, -5400 + (5300 + 1092 - 5400));
+    EXPECT_EQ(stars_[1].ra, 400 + 7200);
+}
+
 int g_polls = 0;
 int g_escAtPoll = 0;
 
