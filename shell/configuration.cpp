@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -146,11 +147,23 @@ void split_line(const std::string& line, std::string* key, std::string* value) {
     }
 }
 
-void apply_setting(ChartSettings* s, const std::string& key, const std::string& value) {
+// Whether text starts with a decimal number (sign, then a digit or a point
+// and a digit), as leading_decimal and leading_integer read one.
+bool starts_with_number(const std::string& text) {
+    size_t i = text.empty() || (text[0] != '+' && text[0] != '-') ? 0 : 1;
+    if (i < text.size() && text[i] == '.') ++i;
+    return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+}
+
+// Applies one key and value. Returns 1 when the line was understood (an
+// empty key included), 0 for an unknown key, -1 for a number key whose value
+// is not a number (the setting is then as leading_decimal reads it: 0).
+int apply_setting(ChartSettings* s, const std::string& key, const std::string& value) {
+    if (key.empty()) return 1;
     for (int i = 0; i < kCatalogDirCount; ++i) {
         if (same_text(key, kDirectoryKeys[i])) {
             if (!value.empty()) s->directories[i] = value;
-            return;
+            return 1;
         }
     }
 
@@ -169,12 +182,12 @@ void apply_setting(ChartSettings* s, const std::string& key, const std::string& 
     };
     for (const NumericKey& k : numeric) {
         if (same_text(key, k.key)) {
-            if (value.empty()) return;
+            if (value.empty()) return 1;
             // A value that overflows once scaled is as unreadable as one that
             // does not fit a double.
             const double v = leading_decimal(value) * k.scale;
             *k.field = std::isfinite(v) ? v : 0.0;
-            return;
+            return starts_with_number(value) ? 1 : -1;
         }
     }
 
@@ -183,13 +196,13 @@ void apply_setting(ChartSettings* s, const std::string& key, const std::string& 
         else if (same_text(value, "1950")) s->equinox = kEquinox1950;
         else if (same_text(value, "Orig.")) s->equinox = kEquinoxOrig;
         else if (same_text(value, "Date")) s->equinox = kEquinoxDate;
-        return;
+        return 1;
     }
 
     for (int id = 0; id < kCatalogCount; ++id) {
         if (same_text(key, kCatalogKeys[id])) {
             if (same_text(value, "ON")) set_catalog_switch(s, id);
-            return;
+            return 1;
         }
     }
 
@@ -198,33 +211,33 @@ void apply_setting(ChartSettings* s, const std::string& key, const std::string& 
         else if (same_text(value, "Ortho")) s->mapType = kMapOrtho;
         else if (same_text(value, "Radial")) s->mapType = kMapRadial;
         else if (same_text(value, "Para")) s->mapType = kMapPara;
-        return;
+        return 1;
     }
 
     for (const DisplaySwitchKey& k : kDisplaySwitchKeys) {
         if (same_text(key, k.key)) {
             if (same_text(value, "ON")) s->*k.field = 1;
-            return;
+            return 1;
         }
     }
 
     for (const TableLimit& t : kTableLimits) {
         if (same_text(key, t.key)) {
-            if (value.empty()) return;
+            if (value.empty()) return 1;
             // Tested before it is narrowed, so a value beyond 16 bits falls
             // back instead of wrapping into range.
             const long v = leading_integer(value);
             s->limits[t.id] = (v <= 0 || v > t.maximum) ? t.fallback : static_cast<int16_t>(v);
-            return;
+            return starts_with_number(value) ? 1 : -1;
         }
     }
 
     if (same_text(key, "Orbit_Equinox")) {
         if (same_text(value, "2000")) s->orbitEquinox = kOrbitEquinox2000;
         else if (same_text(value, "1950")) s->orbitEquinox = kOrbitEquinox1950;
-        return;
+        return 1;
     }
-    // Unknown keys are ignored.
+    return 0;  // an unknown key is ignored
 }
 
 struct BytesPerObject {
@@ -244,15 +257,45 @@ const BytesPerObject kBytesPerObject[] = {
     {kComet, 72},
 };
 
+// The text as a message can show it: unprintable bytes as '?'.
+std::string shown(const std::string& text) {
+    std::string out;
+    for (char c : text) out += (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) ? '?' : c;
+    return out;
+}
+
+// Says on the error stream what of a line of zeda.ini was not understood:
+// an unknown key, a value that is not a number, or text after a NUL byte or
+// a lone carriage return (a file with CR line ends is one long line).
+void report_unread_parts(int lineNumber, const std::string& line, const std::string& key, const std::string& value,
+                         int understood) {
+    if (understood == 0) std::fprintf(stderr, "zeda.ini:%d: unknown key '%s'\n", lineNumber, shown(key).c_str());
+    if (understood < 0)
+        std::fprintf(stderr, "zeda.ini:%d: '%s' is not a number for %s\n", lineNumber, shown(value).c_str(),
+                     shown(key).c_str());
+    const size_t stop = line.find_first_of(std::string("\r\0;\n", 4));
+    if (stop == std::string::npos || line[stop] == ';' || line[stop] == '\n') return;
+    const size_t rest = line.find_first_not_of(std::string("\r\n\0 \t", 5), stop);
+    if (rest == std::string::npos) return;
+    std::fprintf(stderr, "zeda.ini:%d: the text after a %s is not read: '%s'\n", lineNumber,
+                 line[stop] == '\r' ? "carriage return without a line feed" : "NUL byte",
+                 shown(line.substr(rest, 40)).c_str());
+}
+
 }  // namespace
 
 void read_configuration() {
     DosFile f;
     if (!dos_open(&f, "zeda.ini", "r")) return;
     std::string line, key, value;
+    int lineNumber = 1;
+    bool lineStart = true;  // a read that continues a long line is no line of its own
     while (dos_read_line(&f, &line, kMaxLineChars)) {
         split_line(line, &key, &value);
-        apply_setting(&g_settings, key, value);
+        const int understood = apply_setting(&g_settings, key, value);
+        if (lineStart) report_unread_parts(lineNumber, line, key, value, understood);
+        lineStart = !line.empty() && line.back() == '\n';
+        if (lineStart) ++lineNumber;
     }
     dos_close(&f);
 }

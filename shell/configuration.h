@@ -22,7 +22,10 @@ constexpr int kTableLimitCount = 28;
 extern const TableLimit kTableLimits[kTableLimitCount];
 
 // Reads zeda.ini from the working directory into g_settings; a later line
-// wins. A missing file leaves the settings as they are. No messages.
+// wins. A missing file leaves the settings as they are. What of a line is
+// not understood (an unknown key, a number key's value that is not a number,
+// text after a NUL byte or a lone CR) is said on the error stream as
+// "zeda.ini:LINE: ...".
 void read_configuration();
 // Fills g_settings.capacity from limits and fileControl.
 void update_capacities();

@@ -3,10 +3,12 @@
 // motion, ESC, the capacity and the missing file.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "astro/coordinates.h"
 #include "catalog/bright_star_reader.h"
+#include "chart/star_atlas.h"
 #include "catalog/reading_panel.h"
 #include "catalog/spectral.h"
 #include "catalog_fixture.h"
@@ -173,6 +175,30 @@ TEST_F(BrightStarReader, MotionPastThePoleStaysOnTheSphere) {
     EXPECT_EQ(stars_[0].ra, 400 + 7200);
     EXPECT_EQ(stars_[1].dec, -5400 + (5300 + 1092 - 5400));
     EXPECT_EQ(stars_[1].ra, 400 + 7200);
+}
+
+// Centre and range values far beyond reason (zeda.ini, the control panel)
+// still give field bounds on the sphere on both sides, so the reader's
+// integer window cannot overflow.
+TEST_F(BrightStarReader, FieldBoundsOnTheSphereFromAnyCentreAndRange) {
+    write({{3320, 1320, 60, 42, 0, 0}});
+    const double nan = std::nan("");
+    const struct { double ra, decl, half; } cases[] = {
+        {-1e300, 22.0, 5.0}, {1e300, 22.0, 5.0}, {83.0, -1e300, 5.0}, {83.0, 1e300, 5.0},
+        {83.0, 22.0, -1e300}, {83.0, 22.0, 1e300}, {-1e300, -1e300, -1e300}, {nan, nan, nan}, {-720.0, 0.0, 1.0},
+    };
+    for (const auto& c : cases) {
+        g_settings.centerRA = c.ra;
+        g_settings.centerDecl = c.decl;
+        g_settings.halfRange = c.half;
+        compute_field_bounds(0);
+        const ChartSettings& s = g_settings;
+        EXPECT_TRUE(s.raMin >= 0.0 && s.raMin <= 360.0) << c.ra << " " << c.decl << " " << c.half << ": " << s.raMin;
+        EXPECT_TRUE(s.raMax >= 0.0 && s.raMax <= 360.0) << c.ra << " " << c.decl << " " << c.half << ": " << s.raMax;
+        EXPECT_TRUE(s.declMin >= -90.0 && s.declMin <= 90.0) << c.ra << " " << c.decl << " " << c.half;
+        EXPECT_TRUE(s.declMax >= -90.0 && s.declMax <= 90.0) << c.ra << " " << c.decl << " " << c.half;
+        EXPECT_EQ(read(), 1);
+    }
 }
 
 int g_polls = 0;
