@@ -93,7 +93,7 @@ Split split_sexagesimal(double v, bool carry) {
     if (carry) {
         if (s.seconds > 59.99) {
             s.seconds = 0.0;
-            ++s.minutes;
+            if (s.minutes < std::numeric_limits<int>::max()) ++s.minutes;  // saturated parts stay so
         }
         if (s.minutes > 59) {
             s.minutes = 0;
