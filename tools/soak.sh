@@ -13,7 +13,8 @@
 #   ZEDA_SOAK_DIR     where runs, scripts and logs go (default /tmp/zeda-soak-PID)
 #   ZEDA_SOAK_TIMEOUT seconds a run may take before it counts as a hang (600)
 # A run is good when zeda-batch exits with 0 (the script played out, or the
-# program's own Quit) and the error stream holds no sanitizer report. For
+# program's own Quit, which the summary counts) and the error stream holds no
+# sanitizer report. For
 # each bad run the script that shows it stays in ZEDA_SOAK_DIR as
 # seed-N-SKY.zs; replay it with
 #   cd DIR && zeda-batch --script seed-N-SKY.zs
@@ -60,7 +61,9 @@ MPDIR=.
 COMETDIR=.
 YCBS=ON
 SKYCAT=ON
-NGCIC=ON
+NGC/IC=ON
+MPLA=ON
+COMET=ON
 CenterRA=5.5
 CenterDecl=0
 Range=20
@@ -75,7 +78,8 @@ script() {
         macro[m++] = "move 30 10|wait 10|click left 30 10|move 40 58|wait 10|click left 40 58|wait 300"   # Atlas -> Drawing
         macro[m++] = "click left 100 272|wait 1500"                                                        # O K
         macro[m++] = "click left 272 272|wait 300"                                                         # Cancel
-        macro[m++] = "move 600 80|press right|wait 15000|release right|wait 50"                            # the range to its floor
+        macro[m++] = "click right 530 80|wait 300|click right 530 80|wait 300|click right 530 80|wait 300" # the range to its floor
+        macro[m++] = "move 600 80|press right|wait 15000|release right|wait 50"                            # a field held down
         macro[m++] = "move 560 80|press left|wait 3000|release left|wait 50"                               # the range up
         macro[m++] = "move 140 10|wait 10|click left 140 10|move 140 58|wait 10|click left 140 58|wait 800" # Sky -> Planetarium
         macro[m++] = "move 200 10|wait 10|click left 200 10|move 190 58|wait 10|click left 190 58|wait 800" # All -> All Star
@@ -112,12 +116,13 @@ script() {
     }'
 }
 
-runs=0 bad=0 crashes=0 reports=0 hangs=0 peak=0
+runs=0 bad=0 crashes=0 reports=0 hangs=0 peak=0 early=0
 for seed in $seeds; do
     for where in sky nodata; do
         dir=$work/$where
         name=seed-$seed-$where
         script "$seed" >"$work/$name.zs"
+        echo "text $work/$name.end" >>"$work/$name.zs"   # the script played out
         runs=$((runs + 1))
         # GNU time reports the peak resident set; without it the peak stays 0.
         if [ -x /usr/bin/time ]; then
@@ -138,6 +143,8 @@ for seed in $seeds; do
         elif [ $rc -ne 0 ]; then
             what="exit $rc: $(tail -n 1 "$work/$name.err")"; crashes=$((crashes + 1))
         fi
+        [ -n "$what" ] || [ -f "$work/$name.end" ] || early=$((early + 1))
+        rm -f "$work/$name.end"
         if [ -n "$what" ]; then
             bad=$((bad + 1))
             echo "soak: $name: $what (script $work/$name.zs, errors $work/$name.err)"
@@ -148,7 +155,7 @@ for seed in $seeds; do
     done
 done
 echo "soak: $runs runs of $events events ($batch): $crashes crashes, $reports sanitizer reports, $hangs hangs;" \
-    "peak memory $((peak / 1024)) MB"
+    "$early ended early by the program's own Quit; peak memory $((peak / 1024)) MB"
 [ $bad -eq 0 ] || exit 1
 [ -n "${ZEDA_SOAK_DIR:-}" ] || rm -rf "$work"
 exit 0
