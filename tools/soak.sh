@@ -77,6 +77,10 @@ script() {
         m = 0
         macro[m++] = "move 30 10|wait 10|click left 30 10|move 40 58|wait 10|click left 40 58|wait 300"   # Atlas -> Drawing
         macro[m++] = "click left 100 272|wait 1500"                                                        # O K
+        drawing = "move 30 10|wait 10|click left 30 10|move 40 58|wait 10|click left 40 58|wait 300"
+        floor = "click right 530 80|wait 300|click right 530 80|wait 300|click right 530 80|wait 300"
+        macro[m++] = drawing "|click left 100 272|wait 1500"                                             # a chart
+        macro[m++] = drawing "|" floor "|click left 100 272|wait 1500"                                   # a chart of the smallest range
         macro[m++] = "click left 272 272|wait 300"                                                         # Cancel
         macro[m++] = "click right 530 80|wait 300|click right 530 80|wait 300|click right 530 80|wait 300" # the range to its floor
         macro[m++] = "move 600 80|press right|wait 15000|release right|wait 50"                            # a field held down
@@ -139,7 +143,7 @@ for seed in $seeds; do
         if [ $rc -eq 124 ]; then
             what="hang (over $limit s)"; hangs=$((hangs + 1))
         elif grep -q -E 'ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:|SUMMARY: UndefinedBehaviorSanitizer' "$work/$name.err"; then
-            what="sanitizer report: $(grep -m 1 -E 'ERROR:|runtime error:' "$work/$name.err")"; reports=$((reports + 1))
+            what="sanitizer report: $(grep -m 1 -o -E '[^ ]*(ERROR:|runtime error:).*' "$work/$name.err")"; reports=$((reports + 1))
         elif [ $rc -ne 0 ]; then
             what="exit $rc: $(tail -n 1 "$work/$name.err")"; crashes=$((crashes + 1))
         fi
