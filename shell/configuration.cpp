@@ -147,23 +147,11 @@ void split_line(const std::string& line, std::string* key, std::string* value) {
     }
 }
 
-// Whether text starts with a decimal number (sign, then a digit or a point
-// and a digit), as leading_decimal and leading_integer read one.
-bool starts_with_number(const std::string& text) {
-    size_t i = text.empty() || (text[0] != '+' && text[0] != '-') ? 0 : 1;
-    if (i < text.size() && text[i] == '.') ++i;
-    return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
-}
-
-// Applies one key and value. Returns 1 when the line was understood (an
-// empty key included), 0 for an unknown key, -1 for a number key whose value
-// is not a number (the setting is then as leading_decimal reads it: 0).
-int apply_setting(ChartSettings* s, const std::string& key, const std::string& value) {
-    if (key.empty()) return 1;
+void apply_setting(ChartSettings* s, const std::string& key, const std::string& value) {
     for (int i = 0; i < kCatalogDirCount; ++i) {
         if (same_text(key, kDirectoryKeys[i])) {
             if (!value.empty()) s->directories[i] = value;
-            return 1;
+            return;
         }
     }
 
@@ -182,12 +170,12 @@ int apply_setting(ChartSettings* s, const std::string& key, const std::string& v
     };
     for (const NumericKey& k : numeric) {
         if (same_text(key, k.key)) {
-            if (value.empty()) return 1;
+            if (value.empty()) return;
             // A value that overflows once scaled is as unreadable as one that
             // does not fit a double.
             const double v = leading_decimal(value) * k.scale;
             *k.field = std::isfinite(v) ? v : 0.0;
-            return starts_with_number(value) ? 1 : -1;
+            return;
         }
     }
 
@@ -196,13 +184,13 @@ int apply_setting(ChartSettings* s, const std::string& key, const std::string& v
         else if (same_text(value, "1950")) s->equinox = kEquinox1950;
         else if (same_text(value, "Orig.")) s->equinox = kEquinoxOrig;
         else if (same_text(value, "Date")) s->equinox = kEquinoxDate;
-        return 1;
+        return;
     }
 
     for (int id = 0; id < kCatalogCount; ++id) {
         if (same_text(key, kCatalogKeys[id])) {
             if (same_text(value, "ON")) set_catalog_switch(s, id);
-            return 1;
+            return;
         }
     }
 
@@ -211,33 +199,33 @@ int apply_setting(ChartSettings* s, const std::string& key, const std::string& v
         else if (same_text(value, "Ortho")) s->mapType = kMapOrtho;
         else if (same_text(value, "Radial")) s->mapType = kMapRadial;
         else if (same_text(value, "Para")) s->mapType = kMapPara;
-        return 1;
+        return;
     }
 
     for (const DisplaySwitchKey& k : kDisplaySwitchKeys) {
         if (same_text(key, k.key)) {
             if (same_text(value, "ON")) s->*k.field = 1;
-            return 1;
+            return;
         }
     }
 
     for (const TableLimit& t : kTableLimits) {
         if (same_text(key, t.key)) {
-            if (value.empty()) return 1;
+            if (value.empty()) return;
             // Tested before it is narrowed, so a value beyond 16 bits falls
             // back instead of wrapping into range.
             const long v = leading_integer(value);
             s->limits[t.id] = (v <= 0 || v > t.maximum) ? t.fallback : static_cast<int16_t>(v);
-            return starts_with_number(value) ? 1 : -1;
+            return;
         }
     }
 
     if (same_text(key, "Orbit_Equinox")) {
         if (same_text(value, "2000")) s->orbitEquinox = kOrbitEquinox2000;
         else if (same_text(value, "1950")) s->orbitEquinox = kOrbitEquinox1950;
-        return 1;
+        return;
     }
-    return 0;  // an unknown key is ignored
+    // Unknown keys are ignored.
 }
 
 struct BytesPerObject {
@@ -257,6 +245,32 @@ const BytesPerObject kBytesPerObject[] = {
     {kComet, 72},
 };
 
+// Whether text starts with a decimal number (sign, then a digit or a point
+// and a digit), as leading_decimal and leading_integer read one.
+bool starts_with_number(const std::string& text) {
+    size_t i = text.empty() || (text[0] != '+' && text[0] != '-') ? 0 : 1;
+    if (i < text.size() && text[i] == '.') ++i;
+    return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+}
+
+// How apply_setting takes a key: 1 a number, 0 a word or a directory, -1
+// not at all (an unknown key). An empty key is a blank or comment line.
+int key_kind(const std::string& key) {
+    for (const char* k : {"CenterRA", "CenterDecl", "Range", "Longitude", "Latitude", "High"})
+        if (same_text(key, k)) return 1;
+    for (const TableLimit& t : kTableLimits)
+        if (same_text(key, t.key)) return 1;
+    if (key.empty() || same_text(key, "Equinox") || same_text(key, "MapType") || same_text(key, "Orbit_Equinox"))
+        return 0;
+    for (const char* k : kDirectoryKeys)
+        if (same_text(key, k)) return 0;
+    for (const char* k : kCatalogKeys)
+        if (same_text(key, k)) return 0;
+    for (const DisplaySwitchKey& k : kDisplaySwitchKeys)
+        if (same_text(key, k.key)) return 0;
+    return -1;
+}
+
 // The text as a message can show it: unprintable bytes as '?'.
 std::string shown(const std::string& text) {
     std::string out;
@@ -267,10 +281,10 @@ std::string shown(const std::string& text) {
 // Says on the error stream what of a line of zeda.ini was not understood:
 // an unknown key, a value that is not a number, or text after a NUL byte or
 // a lone carriage return (a file with CR line ends is one long line).
-void report_unread_parts(int lineNumber, const std::string& line, const std::string& key, const std::string& value,
-                         int understood) {
-    if (understood == 0) std::fprintf(stderr, "zeda.ini:%d: unknown key '%s'\n", lineNumber, shown(key).c_str());
-    if (understood < 0)
+void report_unread_parts(int lineNumber, const std::string& line, const std::string& key, const std::string& value) {
+    const int kind = key_kind(key);
+    if (kind < 0) std::fprintf(stderr, "zeda.ini:%d: unknown key '%s'\n", lineNumber, shown(key).c_str());
+    if (kind == 1 && !value.empty() && !starts_with_number(value))
         std::fprintf(stderr, "zeda.ini:%d: '%s' is not a number for %s\n", lineNumber, shown(value).c_str(),
                      shown(key).c_str());
     const size_t stop = line.find_first_of(std::string("\r\0;\n", 4));
@@ -292,8 +306,8 @@ void read_configuration() {
     bool lineStart = true;  // a read that continues a long line is no line of its own
     while (dos_read_line(&f, &line, kMaxLineChars)) {
         split_line(line, &key, &value);
-        const int understood = apply_setting(&g_settings, key, value);
-        if (lineStart) report_unread_parts(lineNumber, line, key, value, understood);
+        apply_setting(&g_settings, key, value);
+        if (lineStart) report_unread_parts(lineNumber, line, key, value);
         lineStart = !line.empty() && line.back() == '\n';
         if (lineStart) ++lineNumber;
     }
