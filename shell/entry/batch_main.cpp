@@ -29,56 +29,6 @@ void usage(std::FILE* to = stderr) {
     std::exit(kExitUsage);
 }
 
-// Reads `digits` decimal digits at s[*pos]; 1 when they are there.
-int take_digits(const std::string& s, size_t* pos, size_t digits, int* out) {
-    if (*pos + digits > s.size()) return 0;
-    int v = 0;
-    for (size_t i = 0; i < digits; ++i) {
-        const char c = s[*pos + i];
-        if (c < '0' || c > '9') return 0;
-        v = v * 10 + (c - '0');
-    }
-    *pos += digits;
-    *out = v;
-    return 1;
-}
-
-int take_char(const std::string& s, size_t* pos, char c) {
-    if (*pos >= s.size() || s[*pos] != c) return 0;
-    ++*pos;
-    return 1;
-}
-
-// "YYYY-MM-DD HH:MM:SS" (a 'T' may stand for the blank), a real date: 1; 0
-// for another shape, -1 for a date or time that does not exist.
-int parse_clock(const std::string& s, HostClock* out) {
-    HostClock c{};
-    size_t p = 0;
-    const int shape = take_digits(s, &p, 4, &c.year) && take_char(s, &p, '-') &&
-                      take_digits(s, &p, 2, &c.month) && take_char(s, &p, '-') &&
-                      take_digits(s, &p, 2, &c.day) && (take_char(s, &p, ' ') || take_char(s, &p, 'T')) &&
-                      take_digits(s, &p, 2, &c.hour) && take_char(s, &p, ':') &&
-                      take_digits(s, &p, 2, &c.minute) && take_char(s, &p, ':') &&
-                      take_digits(s, &p, 2, &c.second) && p == s.size();
-    if (!shape) return 0;
-    if (c.year < 1 || c.month < 1 || c.month > 12 || c.hour > 23 || c.minute > 59 || c.second > 59) return -1;
-    if (c.day < 1 || c.day > gregorian_month_length(c.year, c.month)) return -1;
-    c.hundredths = 0;
-    *out = c;
-    return 1;
-}
-
-int parse_bytes(const std::string& s, long* out) {
-    if (s.empty() || s.size() > 15) return 0;
-    long v = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return 0;
-        v = v * 10 + (c - '0');
-    }
-    *out = v;
-    return 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -116,12 +66,12 @@ int main(int argc, char** argv) {
             scriptFile = value;
             haveScript = 1;
         } else if (name == "--clock") {
-            const int parsed = parse_clock(value, &clock);
+            const int parsed = batch_parse_clock(value, &clock);
             if (parsed < 0) refuse("--clock: the date or time '" + value + "' does not exist");
             if (parsed == 0) refuse("--clock wants \"YYYY-MM-DD HH:MM:SS\", got '" + value + "'");
             haveClock = 1;
         } else {
-            if (!parse_bytes(value, &memory)) refuse("--memory wants a number of bytes, got '" + value + "'");
+            if (!batch_parse_bytes(value, &memory)) refuse("--memory wants a number of bytes, got '" + value + "'");
             haveMemory = 1;
         }
     }
