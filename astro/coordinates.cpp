@@ -223,6 +223,20 @@ PosVel fk5_to_fk4(const PosVel& s) {
     return out;
 }
 
+}  // namespace
+
+void fold_over_pole(double* raDeg, double* decDeg) {
+    if (!std::isfinite(*decDeg) || (*decDeg >= -90.0 && *decDeg <= 90.0)) return;
+    double d = std::remainder(*decDeg, 360.0);  // [-180, 180]
+    if (d > 90.0 || d < -90.0) {
+        d = (d > 0.0 ? 180.0 : -180.0) - d;
+        *raDeg += 180.0;
+    }
+    *decDeg = d;
+}
+
+namespace {
+
 // catalogueSystem: kEquinox1950 (FK4) or kEquinox2000 (FK5).
 int catalogue_to_chart(int catalogueSystem, JulianDay jd, double ra, double dec, double pmRa,
                        double pmDec, double* outRa, double* outDec, double* outPmRa,
@@ -264,6 +278,13 @@ int catalogue_to_chart(int catalogueSystem, JulianDay jd, double ra, double dec,
     const double years = (jd - epoch) / kDaysPerYearPm;
     a += ma * years / 100.0;
     d += md * years / 100.0;
+    if (std::fabs(d) > kTwoPi / 4.0) {
+        // Motion carried the place past a pole: it comes down the other side.
+        double raDeg = a * kDegPerRad, decDeg = d * kDegPerRad;
+        fold_over_pole(&raDeg, &decDeg);
+        a = raDeg * kRadPerDeg;
+        d = decDeg * kRadPerDeg;
+    }
     if (setting == kEquinoxDate) {
         const Vec3 u = unit_vector(a, d);
         const Vec3 v = precession_rotate(kJdJ2000, jd, u.x, u.y, u.z);

@@ -62,6 +62,12 @@ void point_at_distance(double ra0, double dec0, double theta, double rho, double
 void angular_distance_pa(double ra1, double dec1, double ra2, double dec2, double* distance,
                          double* positionAngle);
 
+// A place carried by proper motion past a pole, Decl. beyond +-90 degrees
+// (degrees in and out), comes down the other side: Decl. folded back into
+// -90..+90 and R.A. turned by 180 degrees (not reduced). Any other place,
+// and a NaN or infinite Decl., is left as it is.
+void fold_over_pole(double* raDeg, double* decDeg);
+
 // A catalogue star to the chart, by g_settings.equinox and
 // g_settings.applyProperMotion:
 //   ra, dec in degrees on the catalogue's system (B1950.0/FK4 for _b1950,
@@ -69,8 +75,9 @@ void angular_distance_pa(double ra1, double dec1, double ra2, double dec2, doubl
 //   R.A., not multiplied by cos dec), pmDec in seconds of arc per century;
 //   jd the chart JulianDay.
 // Writes the position in degrees on the chart's system at the chart date
-// (proper motion applied only when the switch is on) and the proper motions
-// on that system in the input units (whatever the switch); returns 1.
+// (proper motion applied only when the switch is on, motion past a pole
+// folded as above) and the proper motions on that system in the input units
+// (whatever the switch); returns 1.
 // "1950" and "Orig." are B1950.0/FK4, "2000" is J2000.0/FK5, "Date" is the
 // J2000.0/FK5 place precessed to the mean equinox of jd (its proper motions
 // are reported on J2000.0) -- the systems the bright stars are drawn on.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "astro/coordinates.h"
 #include "catalog/catalog_files.h"
 #include "catalog/catalog_precession.h"
 #include "catalog/field_window.h"
@@ -109,6 +110,12 @@ int16_t read_bright_stars_file(const std::string& path, BrightStarRecord* stars,
         if (s.applyProperMotion) {
             x += nearest(motion.pmRA * t * 10.0 / 15.0);
             y += nearest(motion.pmDec * t);
+            if (y > 5400 || y < -5400) {  // carried past a pole: down the other side
+                double ra = x / 40.0, dec = y / 60.0;
+                fold_over_pole(&ra, &dec);
+                x = nearest(ra * 40.0);
+                y = nearest(dec * 60.0);
+            }
         }
         star.ra = static_cast<int16_t>(x);
         star.dec = static_cast<int16_t>(y);

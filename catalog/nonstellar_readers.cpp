@@ -517,6 +517,7 @@ int16_t read_catalog(const NonstellarCatalog& cat, void* records, int16_t capaci
                 if (ra < window.lo) continue;
                 if (ra > window.hi) break;
             }
+            if (!(ra >= 0.0 && ra <= 360.0)) continue;  // a damaged line: no place on the sky
             double chartRa = ra, chartDec = dec;
             to_chart_equinox(cat.epoch, ra, dec, &chartRa, &chartDec);
             int16_t x = 0, y = 0;

@@ -144,7 +144,7 @@ void draw_finder(const BrightStarRecord* bright, int brightCount, const SkycatRe
     if (s.halfRange < s.previousHalfRange) {
         int16_t x = 0, y = 0;
         finder_to_screen(s.centerRA, s.centerDecl, &x, &y);
-        const int half = static_cast<int>(s.halfRange * kFinderPixelsPerHalfRange / s.previousHalfRange);
+        const int half = to_pixel(s.halfRange * kFinderPixelsPerHalfRange / s.previousHalfRange);
         gfx_set_colour(11);
         gfx_rectangle(x - half, y - half, x + half, y + half);
     }

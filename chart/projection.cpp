@@ -169,8 +169,16 @@ void linear_to_screen(int32_t ra, int32_t decl, int32_t centerRa, int32_t center
 void linear_to_screen_setup(int32_t* centerRa, int32_t* centerDecl, double* raScale,
                             double* declScale) {
     const ChartSettings& s = g_settings;
-    *centerRa = static_cast<int32_t>(s.centerRA * 40.0 + 0.5);
-    *centerDecl = static_cast<int32_t>(s.centerDecl * 60.0 + 0.5);
+    // A centre beyond any sky (zeda.ini may say anything) saturates at 1e9
+    // units, far off every chart, so that differences stay within 32 bits.
+    auto units = [](double v) {
+        if (std::isnan(v)) return int32_t{0};
+        if (v >= 1e9) return int32_t{1000000000};
+        if (v <= -1e9) return int32_t{-1000000000};
+        return static_cast<int32_t>(v);
+    };
+    *centerRa = units(s.centerRA * 40.0 + 0.5);
+    *centerDecl = units(s.centerDecl * 60.0 + 0.5);
     *declScale = 6.65 / s.halfRange / 2.0;
     *raScale = *declScale * 1.5 * s.cosCenterDecl;
 }

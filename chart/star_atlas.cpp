@@ -264,6 +264,13 @@ void compute_field_bounds(int afterMenu) {
     }
     if (s.declMax > 90) s.declMax = 90;
     if (s.declMin < -90) s.declMin = -90;
+    // Both sides of every bound, whatever the centre and range (NaN as well):
+    // the readers turn them into integers.
+    auto within = [](double v, double lo, double hi) { return v >= lo ? (v <= hi ? v : hi) : lo; };
+    s.raMin = within(s.raMin, 0.0, 360.0);
+    s.raMax = within(s.raMax, 0.0, 360.0);
+    s.declMin = within(s.declMin, -90.0, 90.0);
+    s.declMax = within(s.declMax, -90.0, 90.0);
 }
 
 void draw_atlas_buttons() {

@@ -65,10 +65,21 @@ void to_chart_equinox(double ra, double decl, double* raDeg, double* declDeg) {
     precess_from_b1950(ra * kDegPerRad, decl * kDegPerRad, raDeg, declDeg);
 }
 
+// A radius in pixels, bounded: on a chart of a tiny range a disc about an
+// on-chart centre may come out billions of pixels wide. Beyond 32767 its
+// outline is far off the screen whatever its exact size, so that is where it
+// stops (NaN gives 0).
+int radius_pixels(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 32767.0) return 32767;
+    if (v <= -32767.0) return -32767;
+    return static_cast<int>(v);
+}
+
 int disc_radius(double semiDiameter) {
     const ChartSettings& s = g_settings;
     if (s.allSkyView || s.planetariumView) return 1;
-    return static_cast<int>(semiDiameter * kDegPerRad * s.pixelsPerDegree);
+    return radius_pixels(semiDiameter * kDegPerRad * s.pixelsPerDegree);
 }
 
 int on_chart(int16_t x, int16_t y) {
@@ -164,8 +175,8 @@ void draw_sun_moon(JulianDay jd) {
     if (on_chart(x, y)) {
         const double scale = 1.02 * kDegPerRad * s.pixelsPerDegree;
         gfx_set_colour(3);
-        gfx_circle(x, y, static_cast<int>((sigma + sunSemi) * scale));
-        gfx_circle(x, y, static_cast<int>((sigma - sunSemi) * scale));
+        gfx_circle(x, y, radius_pixels((sigma + sunSemi) * scale));
+        gfx_circle(x, y, radius_pixels((sigma - sunSemi) * scale));
     }
     mouse_show();
 }

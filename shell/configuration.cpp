@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -264,6 +265,57 @@ const BytesPerObject kBytesPerObject[] = {
     {kComet, 72},
 };
 
+// Whether text starts with a decimal number (sign, then a digit or a point
+// and a digit), as leading_decimal and leading_integer read one.
+bool starts_with_number(const std::string& text) {
+    size_t i = text.empty() || (text[0] != '+' && text[0] != '-') ? 0 : 1;
+    if (i < text.size() && text[i] == '.') ++i;
+    return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+}
+
+// How apply_setting takes a key: 1 a number, 0 a word or a directory, -1
+// not at all (an unknown key). An empty key is a blank or comment line.
+int key_kind(const std::string& key) {
+    for (const char* k : {"CenterRA", "CenterDecl", "Range", "Longitude", "Latitude", "High"})
+        if (same_text(key, k)) return 1;
+    for (const TableLimit& t : kTableLimits)
+        if (same_text(key, t.key)) return 1;
+    if (key.empty() || same_text(key, "Equinox") || same_text(key, "MapType") || same_text(key, "Orbit_Equinox"))
+        return 0;
+    for (const char* k : kDirectoryKeys)
+        if (same_text(key, k)) return 0;
+    for (const char* k : kCatalogKeys)
+        if (same_text(key, k)) return 0;
+    for (const DisplaySwitchKey& k : kDisplaySwitchKeys)
+        if (same_text(key, k.key)) return 0;
+    return -1;
+}
+
+// The text as a message can show it: unprintable bytes as '?'.
+std::string shown(const std::string& text) {
+    std::string out;
+    for (char c : text) out += (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) ? '?' : c;
+    return out;
+}
+
+// Says on the error stream what of a line of zeda.ini was not understood:
+// an unknown key, a value that is not a number, or text after a NUL byte or
+// a lone carriage return (a file with CR line ends is one long line).
+void report_unread_parts(int lineNumber, const std::string& line, const std::string& key, const std::string& value) {
+    const int kind = key_kind(key);
+    if (kind < 0) std::fprintf(stderr, "zeda.ini:%d: unknown key '%s'\n", lineNumber, shown(key).c_str());
+    if (kind == 1 && !value.empty() && !starts_with_number(value))
+        std::fprintf(stderr, "zeda.ini:%d: '%s' is not a number for %s\n", lineNumber, shown(value).c_str(),
+                     shown(key).c_str());
+    const size_t stop = line.find_first_of(std::string("\r\0;\n", 4));
+    if (stop == std::string::npos || line[stop] == ';' || line[stop] == '\n') return;
+    const size_t rest = line.find_first_not_of(std::string("\r\n\0 \t", 5), stop);
+    if (rest == std::string::npos) return;
+    std::fprintf(stderr, "zeda.ini:%d: the text after a %s is not read: '%s'\n", lineNumber,
+                 line[stop] == '\r' ? "carriage return without a line feed" : "NUL byte",
+                 shown(line.substr(rest, 40)).c_str());
+}
+
 }  // namespace
 
 void read_configuration() { read_configuration_file("zeda.ini"); }
@@ -273,7 +325,9 @@ int read_configuration_file(const std::string& path) {
     if (!dos_open(&f, path, "r")) return 0;
     std::string line, key, value, rest;
     bool first = true;
+    int lineNumber = 0;
     while (dos_read_line(&f, &line, kMaxLineChars)) {
+        ++lineNumber;
         // The rest of a line longer than a read is skipped, not taken for
         // the next line.
         if (line.empty() || line.back() != '\n')
@@ -284,6 +338,7 @@ int read_configuration_file(const std::string& path) {
         first = false;
         split_line(line, &key, &value);
         apply_setting(&g_settings, key, value);
+        report_unread_parts(lineNumber, line, key, value);
     }
     dos_close(&f);
     return 1;

@@ -23,7 +23,10 @@ constexpr int kTableLimitCount = 28;
 extern const TableLimit kTableLimits[kTableLimitCount];
 
 // Reads zeda.ini from the working directory into g_settings; a later line
-// wins. A missing file leaves the settings as they are. No messages.
+// wins. A missing file leaves the settings as they are. What of a line is
+// not understood (an unknown key, a number key's value that is not a number,
+// text after a NUL byte or a lone CR) is said on the error stream as
+// "zeda.ini:LINE: ...".
 void read_configuration();
 // The same for a settings file of another name; 1 when it was opened.
 int read_configuration_file(const std::string& path);

@@ -2,8 +2,10 @@
 #include "ui/png_writer.h"
 
 #include <png.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 
@@ -76,13 +78,31 @@ int png_encode_rgb(const uint8_t* rgb, int width, int height, std::vector<uint8_
 }
 
 int file_write_replacing(const std::string& path, const void* data, size_t size) {
-    const std::string temp = path + ".tmp" + std::to_string(static_cast<long>(getpid()));
-    FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return 0;
-    const bool written = std::fwrite(data, 1, size, f) == size;
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
+    // A fresh temporary in the target's directory: mkstemp creates it anew
+    // (O_CREAT | O_EXCL), so a file or link planted under any name is never
+    // written through.
+    const size_t slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string pattern = dir + "." + base + ".XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = mkstemp(name.data());
+    if (fd < 0) return 0;
+    const mode_t mask = umask(0);
+    umask(mask);
+    bool written = fchmod(fd, static_cast<mode_t>(0666 & ~mask)) == 0;
+    const char* bytes = static_cast<const char*>(data);
+    size_t done = 0;
+    while (written && done < size) {
+        const ssize_t n = ::write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) written = false;
+        else done += static_cast<size_t>(n);
+    }
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || std::rename(name.data(), path.c_str()) != 0) {
+        std::remove(name.data());
         return 0;
     }
     return 1;

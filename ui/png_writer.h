@@ -15,7 +15,9 @@ int png_encode_indexed(const uint8_t* pixels, int width, int height, const uint8
 // An 8-bit RGB PNG: three bytes a pixel. Returns 1 or 0 as above.
 int png_encode_rgb(const uint8_t* rgb, int width, int height, std::vector<uint8_t>* out);
 
-// Writes the bytes to a temporary file beside `path`, then renames it over
-// `path`, so a reader sees either the old file or the whole new one.
-// Returns 1 when written, 0 when not (nothing is left behind).
+// Writes the bytes to a fresh temporary file beside `path` (mkstemp, so no
+// planted file or link is written through), then renames it over `path`, so
+// a reader sees either the old file or the whole new one. The new file gets
+// the mode of a plain new file under the umask. Returns 1 when written, 0
+// when not (nothing is left behind).
 int file_write_replacing(const std::string& path, const void* data, size_t size);

@@ -29,17 +29,6 @@ void usage(std::FILE* to = stderr) {
     std::exit(kExitUsage);
 }
 
-int parse_bytes(const std::string& s, long* out) {
-    if (s.empty() || s.size() > 15) return 0;
-    long v = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return 0;
-        v = v * 10 + (c - '0');
-    }
-    *out = v;
-    return 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,7 +71,7 @@ int main(int argc, char** argv) {
             if (parsed == 0) refuse("--clock wants \"YYYY-MM-DD HH:MM:SS\", got '" + value + "'");
             haveClock = 1;
         } else {
-            if (!parse_bytes(value, &memory)) refuse("--memory wants a number of bytes, got '" + value + "'");
+            if (!batch_parse_bytes(value, &memory)) refuse("--memory wants a number of bytes, got '" + value + "'");
             if (memory > kMaxMemoryBudget)
                 refuse("--memory wants at most " + std::to_string(kMaxMemoryBudget) + " bytes, got " + value);
             haveMemory = 1;

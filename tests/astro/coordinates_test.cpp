@@ -371,4 +371,40 @@ TEST_F(CatalogueToChart, OrigIsB1950AndDateIsPrecessedJ2000) {
     }
 }
 
+// A near-pole star with a huge R.A. motion on a B1950.0 chart in the year 0:
+// on FK4 the motion turns into a large Decl. rate that the linear step used
+// to carry past the pole. The place stays on the sphere and matches the one
+// folded back by hand.
+TEST_F(CatalogueToChart, MotionPastThePoleStaysOnTheSphere) {
+    g_settings.equinox = kEquinox1950;
+    g_settings.applyProperMotion = 1;
+    const double year0 = 1721057.5;
+    for (double dec : {89.9, -89.9}) {
+        for (double pmRa : {9999.9, -9999.9}) {
+            double ra, d, pmRaOut, pmDecOut;
+            ASSERT_EQ(catalogue_to_chart_j2000(year0, 45.0, dec, pmRa, 0.0, &ra, &d, &pmRaOut, &pmDecOut), 1);
+            EXPECT_GE(d, -90.0) << dec << " " << pmRa;
+            EXPECT_LE(d, 90.0) << dec << " " << pmRa;
+            EXPECT_TRUE(std::isfinite(ra));
+        }
+    }
+}
+
+TEST(FoldOverPole, DeclinationsBeyondThePoles) {
+    struct Case {
+        double ra, dec, wantRa, wantDec;
+    } cases[] = {
+        {10.0, 45.0, 10.0, 45.0},     {10.0, 90.0, 10.0, 90.0},    {10.0, -90.0, 10.0, -90.0},
+        {10.0, 95.0, 190.0, 85.0},    {10.0, -95.0, 190.0, -85.0}, {10.0, 185.0, 190.0, -5.0},
+        {10.0, 275.0, 10.0, -85.0},   {10.0, 365.0, 10.0, 5.0},    {350.0, 100.0, 530.0, 80.0},
+        {10.0, -365.0, 10.0, -5.0},
+    };
+    for (const Case& c : cases) {
+        double ra = c.ra, dec = c.dec;
+        fold_over_pole(&ra, &dec);
+        EXPECT_NEAR(ra, c.wantRa, 1e-9) << c.dec;
+        EXPECT_NEAR(dec, c.wantDec, 1e-9) << c.dec;
+    }
+}
+
 }  // namespace

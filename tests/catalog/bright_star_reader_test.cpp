@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cmath>
 #include <vector>
 
 #include "astro/coordinates.h"
 #include "catalog/bright_star_reader.h"
+#include "chart/star_atlas.h"
 #include "catalog/reading_panel.h"
 #include "catalog/spectral.h"
 #include "chart/plotters.h"
@@ -160,6 +162,44 @@ TEST_F(BrightStarReader, ProperMotionSwitch) {
         EXPECT_EQ(stars_[0].ra, c.ra) << c.on << " " << c.jd;
         EXPECT_EQ(stars_[0].dec, c.dec) << c.on << " " << c.jd;
         EXPECT_EQ(motions_[0].pmRA, 960);  // motions as read
+    }
+}
+
+// Motion that carries a star past a pole brings it down the other side,
+// 12 hours away, never beyond +-90 degrees. The year 0: T = -1/30, so
+// -32768 mas/yr is +1092 arc minutes.
+TEST_F(BrightStarReader, MotionPastThePoleStaysOnTheSphere) {
+    g_settings.applyProperMotion = 1;
+    g_settings.chartJD = kJdJ2000 - 730485.0;
+    write({{400, 5300, 60, 42, 0, -32768}, {400, -5300, 60, 42, 0, 32767}});
+    ASSERT_EQ(read(), 2);
+    EXPECT_EQ(stars_[0].dec, 5400 - (5300 + 1092 - 5400));
+    EXPECT_EQ(stars_[0].ra, 400 + 7200);
+    EXPECT_EQ(stars_[1].dec, -5400 + (5300 + 1092 - 5400));
+    EXPECT_EQ(stars_[1].ra, 400 + 7200);
+}
+
+// Centre and range values far beyond reason (zeda.ini, the control panel)
+// still give field bounds on the sphere on both sides, so the reader's
+// integer window cannot overflow.
+TEST_F(BrightStarReader, FieldBoundsOnTheSphereFromAnyCentreAndRange) {
+    write({{3320, 1320, 60, 42, 0, 0}});
+    const double nan = std::nan("");
+    const struct { double ra, decl, half; } cases[] = {
+        {-1e300, 22.0, 5.0}, {1e300, 22.0, 5.0}, {83.0, -1e300, 5.0}, {83.0, 1e300, 5.0},
+        {83.0, 22.0, -1e300}, {83.0, 22.0, 1e300}, {-1e300, -1e300, -1e300}, {nan, nan, nan}, {-720.0, 0.0, 1.0},
+    };
+    for (const auto& c : cases) {
+        g_settings.centerRA = c.ra;
+        g_settings.centerDecl = c.decl;
+        g_settings.halfRange = c.half;
+        compute_field_bounds(0);
+        const ChartSettings& s = g_settings;
+        EXPECT_TRUE(s.raMin >= 0.0 && s.raMin <= 360.0) << c.ra << " " << c.decl << " " << c.half << ": " << s.raMin;
+        EXPECT_TRUE(s.raMax >= 0.0 && s.raMax <= 360.0) << c.ra << " " << c.decl << " " << c.half << ": " << s.raMax;
+        EXPECT_TRUE(s.declMin >= -90.0 && s.declMin <= 90.0) << c.ra << " " << c.decl << " " << c.half;
+        EXPECT_TRUE(s.declMax >= -90.0 && s.declMax <= 90.0) << c.ra << " " << c.decl << " " << c.half;
+        EXPECT_EQ(read(), 1);
     }
 }
 

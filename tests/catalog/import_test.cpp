@@ -517,6 +517,21 @@ TEST_F(ImportTest, CorruptSourceIsNamedAndPreviousDataStays) {
     EXPECT_NE(err.find((data / "comets.dat").string() + ": cannot be opened"), std::string::npos) << err;
 }
 
+// A file that cannot be replaced (COMET.DAT is a directory) after five
+// that could: all of them stay as they were, and the message says so.
+TEST_F(ImportTest, OutputThatCannotBeSwitchedInLeavesThePreviousFiles) {
+    ASSERT_EQ(run({"--source", tree.string(), "--out", out.string()}), 0) << err;
+    fs::remove(out / "COMET.DAT");
+    fs::create_directory(out / "COMET.DAT");
+    std::map<std::string, std::string> before = output_files();
+    write_file(tree / "usr" / "share" / "kstars" / "stars.dat", std::string(kStarsDat).substr(0, std::string(kStarsDat).rfind("100000.00")));
+    EXPECT_EQ(run({"--source", tree.string(), "--out", out.string()}), 1);
+    EXPECT_EQ(output_files(), before);
+    EXPECT_NE(err.find("COMET.DAT: cannot be replaced"), std::string::npos) << err;
+    EXPECT_NE(err.find("nothing in " + out.string() + " was changed"), std::string::npos) << err;
+    EXPECT_EQ(err.find("no sky data was written"), std::string::npos) << err;
+}
+
 TEST_F(ImportTest, FailedFirstRunLeavesNoDataDirectory) {
     // ./quickstart runs zeda-import only while the data directory is missing,
     // so a failed run must not leave it behind.

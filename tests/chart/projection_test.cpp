@@ -142,6 +142,26 @@ TEST_F(Projection, PlanetariumHorizonIsTheCircleOfRadius200) {
     }
 }
 
+// A centre beyond any sky saturates in the fast path's units, so a star's
+// difference from it still fits 32 bits and lands off the chart.
+TEST_F(Projection, LinearFastPathCentreBeyondAnySky) {
+    for (double centre : {1e30, -1e30, 5e21, std::nan("")}) {
+        chart(kChart, kMapSimple, 100.0, 20.0, 10.0);
+        g_settings.centerRA = centre;
+        g_settings.centerDecl = centre;
+        int32_t a, b;
+        double d, e;
+        linear_to_screen_setup(&a, &b, &d, &e);
+        EXPECT_LE(std::abs(a), 1000000000) << centre;
+        EXPECT_LE(std::abs(b), 1000000000) << centre;
+        int16_t x, y;
+        linear_to_screen(-14400, -5400, a, b, d, e, &x, &y);
+        if (!std::isnan(centre)) {
+            EXPECT_FALSE(x > 0 && x < 399 && y > 0 && y < 399) << centre;
+        }
+    }
+}
+
 TEST_F(Projection, LinearFastPathTruncatesBeforeAddingTheCentre) {
     chart(kChart, kMapSimple, 100.0, 20.0, 10.0);
     int32_t a, b;

@@ -76,6 +76,26 @@ TEST(DrawSunMoon, EarthShadowAtTheAntisolarPoint) {
     EXPECT_LT(inner, 80);   // (1.03 - 0.27) × 1.02 × 99.75
 }
 
+// At the control panel's floor of the range a degree is billions of pixels:
+// the discs and the shadow rings are then far off the chart and nothing of
+// them may be drawn (nor may their radii overflow on the way).
+TEST(DrawSunMoon, TinyRangeDrawsNothingOfTheDiscs) {
+    double ra, decl, radius;
+    sun_on_chart_equinox(&ra, &decl, &radius);
+    for (double halfRange : {1e-8, 1e-12}) {
+        for (double centreRa : {ra, std::fmod(ra + 180.0, 360.0)}) {
+            const double centreDecl = centreRa == ra ? decl : -decl;
+            chart_about(centreRa, centreDecl, halfRange);
+            g_settings.finder = 1;
+            draw_sun_moon(kJd);
+            int drawn = 0;
+            for (int y = 0; y < 400; ++y)
+                for (int x = 0; x < 400; ++x) drawn += gfx_get_pixel(x, y) != 0;
+            EXPECT_EQ(drawn, 0) << "half range " << halfRange << ", centre R.A. " << centreRa;
+        }
+    }
+}
+
 TEST(SunMoonDial, AzimuthLinesAndAltitudes) {
     chart_about(0.0, 0.0, 10.0);
     const double rad = 0.017453292519943295;

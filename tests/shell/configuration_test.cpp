@@ -285,3 +285,31 @@ TEST_F(ConfigurationFile, FreeMemoryEstimate) {
         EXPECT_EQ(g_settings.freeMemoryEstimate, c.expected);
     }
 }
+
+// What of zeda.ini was not understood is said on the error stream, line by
+// line; the settings are read as before (CR-only line ends make one line, a
+// NUL byte ends its line).
+TEST_F(ConfigurationFile, LinesNotUnderstoodAreNamedOnTheErrorStream) {
+    const struct {
+        const char* what;
+        std::string ini;
+        std::string said;  // the whole error output
+    } cases[] = {
+        {"good lines say nothing", "CenterRA=5.5\r\n; comment\r\n\r\nYCBS=ON\r\nMapType=Ortho\n", ""},
+        {"unknown key", "CenterRA=5.5\nColour=7\n", "zeda.ini:2: unknown key 'Colour'\n"},
+        {"not a number", "Range=twenty\nCenterRA=-.5\nSkycat_MAX=x9\n",
+         "zeda.ini:1: 'twenty' is not a number for Range\nzeda.ini:3: 'x9' is not a number for Skycat_MAX\n"},
+        {"CR-only line ends", "CenterRA=5.5\rRange=20\r",
+         "zeda.ini:1: the text after a carriage return without a line feed is not read: 'Range=20?'\n"},
+        {"NUL byte", std::string("Range=20\0Junk\nCenterDecl=3\n", 27),
+         "zeda.ini:1: the text after a NUL byte is not read: 'Junk?'\n"},
+        {"a long line is one line", std::string(300, ' ') + "\nFoo=1\n", "zeda.ini:2: unknown key 'Foo'\n"},
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        read_ini(c.ini);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said) << c.what;
+    }
+    read_ini("CenterRA=5.5\rRange=20\r");
+    EXPECT_DOUBLE_EQ(g_settings.centerRA, 82.5) << "read as before";
+}

@@ -48,6 +48,8 @@ TEST(BatchScriptParse, BadLinesNameFileAndLine) {
         {"wait -5", "wait wants milliseconds"},
         {"wait 1.5", "wait wants milliseconds"},
         {"wait 9999999999999", "wait wants milliseconds"},
+        {"wait 999999999999", "wait wants at most 86400000 milliseconds (a day)"},
+        {"wait 86400001", "wait wants at most 86400000 milliseconds (a day)"},
         {"snap", "snap wants a file name"},
         {"text   # only a comment", "text wants a file name"},
         {"quit now", "quit takes nothing"},
@@ -184,6 +186,33 @@ TEST_F(BatchPlay, WaitsCountVirtualTimeNotPolls) {
     host_poll(1);
     mouse(&l, &r, &x, &y);
     EXPECT_EQ(r, 0);
+}
+
+// A day of waiting while the program only waits takes far fewer polls than
+// milliseconds, and ends on the very millisecond; with a button held, every
+// millisecond stays a poll (the repeats of a held button count on them).
+TEST_F(BatchPlay, LongWaitsRunInStepsUnlessAButtonIsHeld) {
+    batch_script_play(parse_ok("wait 86400000\nkey a\nwait 1000\n"));
+    const int64_t start = headless_now_ms();
+    int64_t polls = 0;
+    while (batch_script_position() == 0 && polls < 100000000) {
+        host_poll(1);
+        ++polls;
+    }
+    EXPECT_EQ(batch_script_position(), 2u);
+    EXPECT_LT(polls, 2000000);
+    EXPECT_EQ(headless_now_ms() - start, 86400000 + 1) << "a day, and the 1 ms of the poll that saw it";
+    EXPECT_EQ(host_key_take(), 'a');
+    batch_script_stop();
+
+    batch_script_play(parse_ok("press right\nwait 3000\nrelease right\nwait 1000\n"));
+    host_poll(0);  // press
+    polls = 0;
+    while (batch_script_position() < 3 && polls < 10000) {
+        host_poll(1);
+        ++polls;
+    }
+    EXPECT_EQ(polls, 3001);
 }
 
 TEST_F(BatchPlay, ClickMovesWaitsThenHoldsTheButtonFor50Ms) {

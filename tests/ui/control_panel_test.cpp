@@ -151,6 +151,11 @@ TEST_F(ControlPanelTest, FieldTextsCarryAtTheirPrintedPrecision) {
     EXPECT_EQ(range_field_text(0.00000001), "00\33700'00.0\" ");
     EXPECT_EQ(range_field_text(180.0), "360\33700'00.0\" ");
 
+    // Values far beyond reason (a zeda.ini of 40 digits) saturate their parts
+    // and print without overflowing on a carry (the sanitizer build checks).
+    for (double v : {1e40, 3.3e38, 2147483647.9999999, -1e40})
+        EXPECT_FALSE(ra_field_text(v).empty() || decl_field_text(v).empty() || range_field_text(v).empty()) << v;
+
     CalendarTime jst{2000, 1, 31, 12, 0, 0};
     // The chart JulianDay of a civil time lies 0.78 s after it (+1e-5 - 1e-6 day).
     EXPECT_EQ(date_field_text(chart_julian_day_from_civil(jst)), "2000/01/31 12h00m01s");

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -160,6 +161,33 @@ TEST_F(SnapshotTest, FailedWriteReturnsZeroAndLeavesNothing) {
         ++files;
     }
     EXPECT_EQ(files, 1);
+}
+
+// A link planted where the temporary used to go (NAME.tmpPID) or under the
+// target's own name is never written through: the file it points to keeps
+// its bytes, and the snapshot lands as a plain file of the usual mode.
+TEST_F(SnapshotTest, PlantedLinksAreNotWrittenThrough) {
+    const fs::path victim = dir / "victim";
+    { std::ofstream(victim) << "keep"; }
+    const std::string png = (dir / "shot.png").string();
+    const std::string text = (dir / "text.txt").string();
+    fs::create_symlink(victim, png + ".tmp" + std::to_string(getpid()));
+    fs::create_symlink(victim, text + ".tmp" + std::to_string(getpid()));
+    fs::create_symlink(victim, dir / "linked.txt");
+    ASSERT_EQ(snapshot_write_png(png), 1);
+    ASSERT_EQ(snapshot_write_text(text), 1);
+    ASSERT_EQ(snapshot_write_text((dir / "linked.txt").string()), 1);
+    std::ifstream in(victim);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, "keep");
+    EXPECT_FALSE(fs::is_symlink(dir / "linked.txt"));
+    EXPECT_EQ(fs::file_size(dir / "linked.txt"), 25u * 81u);
+    const fs::perms p = fs::status(text).permissions();
+    EXPECT_NE(p & fs::perms::owner_read, fs::perms::none);
+    EXPECT_EQ(p & fs::perms::owner_exec, fs::perms::none);
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) files += entry.path().filename().string()[0] == '.';
+    EXPECT_EQ(files, 0) << "no temporary left";
 }
 
 }  // namespace

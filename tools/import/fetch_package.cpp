@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "tools/import/zeda_import.h"
 
@@ -113,13 +114,16 @@ int fetch_package(const std::string& cacheDir, std::string* tree, std::string* d
         return -1;
     }
     if (deb.empty()) {
-        fs::path download = cache / ("download-" + std::to_string(getpid()));
-        fs::remove_all(download, ec);
-        fs::create_directories(download, ec);
-        if (ec) {
-            *error = download.string() + ": cannot be created (" + ec.message() + ")";
+        // A fresh directory of our own (mkdtemp): nothing planted in the
+        // cache under a guessable name is used or followed.
+        std::string pattern = (cache / "download-XXXXXX").string();
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        if (mkdtemp(name.data()) == nullptr) {
+            *error = pattern + ": cannot be created (" + std::strerror(errno) + ")";
             return -1;
         }
+        fs::path download = name.data();
         std::printf("zeda-import: apt-get download kstars-data (in %s)\n", cache.c_str());
         // As root apt-get would warn that its sandbox user cannot reach the
         // download directory; it downloads unsandboxed anyway, so say it.

@@ -97,6 +97,7 @@ int zeda_import_main(int argc, char** argv) {
     c.ngcRows = ngc.rows;
     c.ngcNotNgcIc = ngc.notNgcIc;
     c.ngcNoPosition = ngc.noPosition;
+    c.ngcBadRows = ngc.badRows;
     c.ngcWritten = static_cast<int>(ngc.objects.size());
     for (const DeepSkyEntry& object : ngc.objects) ++(object.letter == 'N' ? c.ngcNgc : c.ngcIc);
     files.push_back({"NGC2000.DAT", ngc_file(ngc.objects)});
@@ -139,7 +140,11 @@ int zeda_import_main(int argc, char** argv) {
     info.cometSignature = comets.signature;
     files.push_back({"PROVENANCE", provenance_text(info)});
 
-    if (write_output_files(outDir, files, &error) < 0) return fail(error);
+    if (write_output_files(outDir, files, &error) < 0) {
+        // The message says what the output directory holds now.
+        std::fprintf(stderr, "zeda-import: %s\n", error.c_str());
+        return 1;
+    }
     std::printf("zeda-import: wrote %s\n", outDir.c_str());
     std::printf("  YCBS.BIN %d stars, SKYCAT.DAT %d stars, NGC2000.DAT %d objects,\n", c.ycbs, c.skycat, c.ngcWritten);
     std::printf("  MPLA.DAT %d, UNMP.DAT %d minor planets, COMET.DAT %d comets\n", c.mpla, c.unmp, c.comets);

@@ -3,6 +3,7 @@
 // "data": [[values]]}. Values are strings, numbers or null. Elements are on
 // the ecliptic and equinox J2000.0; epoch_mjd / epoch.mjd are Modified Julian
 // Days and tp a Julian Day, both TDB.
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -18,14 +19,15 @@ using nlohmann::json;
 constexpr double kMjdToJd = 2400000.5;
 
 // 1 with a value, 0 for null or a missing column, -1 for anything that is not
-// a number or a text holding one.
+// a number or a text holding one. An infinite or NaN value counts as missing,
+// so its row is counted and left out as an incomplete one.
 int number_value(const json& row, int column, double* value) {
     if (column < 0 || static_cast<size_t>(column) >= row.size()) return 0;
     const json& v = row[static_cast<size_t>(column)];
     if (v.is_null()) return 0;
     if (v.is_number()) {
         *value = v.get<double>();
-        return 1;
+        return std::isfinite(*value) ? 1 : 0;
     }
     if (!v.is_string()) return -1;
     const std::string& text = v.get_ref<const std::string&>();
@@ -34,7 +36,8 @@ int number_value(const json& row, int column, double* value) {
     char* end = nullptr;
     *value = std::strtod(text.c_str() + first, &end);
     while (end != nullptr && *end == ' ') ++end;
-    return end != nullptr && *end == '\0' ? 1 : -1;
+    if (end == nullptr || *end != '\0') return -1;
+    return std::isfinite(*value) ? 1 : 0;
 }
 
 std::string text_value(const json& row, int column) {
@@ -117,6 +120,12 @@ int read_numbers(const json& row, std::initializer_list<std::pair<int, double*>>
     return result;
 }
 
+bool within(double value, double low, double high) { return value >= low && value <= high; }
+
+// Julian Days the writers turn into calendar dates: years -4700 to about 22000.
+constexpr double kEarliestJd = 0.0, kLatestJd = 1e7;
+constexpr double kEarliestMjd = kEarliestJd - kMjdToJd, kLatestMjd = kLatestJd - kMjdToJd;
+
 std::string bad_row(const std::string& path, size_t index) {
     return path + " row " + std::to_string(index + 1) + ": a value is not a number";
 }
@@ -128,7 +137,8 @@ void split_minor_planet_name(const std::string& fullName, MinorPlanetEntry* plan
     if (planet->numbered) {
         size_t end = 0;
         while (end < rest.size() && rest[end] >= '0' && rest[end] <= '9') ++end;
-        planet->number = std::atol(rest.substr(0, end).c_str());
+        // Nine digits at most (the reader leaves a longer number out).
+        planet->number = end <= 9 ? std::atol(rest.substr(0, end).c_str()) : -1;
         rest = trimmed(rest.substr(end));
     }
     if (!rest.empty() && rest[0] == '(') {
@@ -178,7 +188,12 @@ int read_asteroids_json(const std::string& path, OrbitSource* out, std::string* 
         }
         planet.fullName = trimmed(text_value(row, cName));
         // Minor-planet lines hold elliptic orbits only.
-        if (got == 0 || planet.fullName.empty() || planet.aAU <= 0.0 || planet.e < 0.0 || planet.e >= 1.0) {
+        // Elliptic orbits only, every element within its range.
+        if (got == 0 || planet.fullName.empty() || planet.aAU <= 0.0 || planet.aAU > 1e6 || planet.e < 0.0 ||
+            planet.e >= 1.0 || !within(planet.H, -50.0, 100.0) || (gotG == 1 && !within(g, -10.0, 10.0)) ||
+            !within(epochMjd, kEarliestMjd, kLatestMjd) || !within(planet.inclinationDeg, -360.0, 360.0) ||
+            !within(planet.nodeDeg, -360.0, 360.0) || !within(planet.perihelionArgDeg, -360.0, 360.0) ||
+            !within(planet.meanAnomalyDeg, -360.0, 360.0)) {
             ++out->incomplete;
             continue;
         }
@@ -187,6 +202,10 @@ int read_asteroids_json(const std::string& path, OrbitSource* out, std::string* 
         planet.epochJD = epochMjd + kMjdToJd;
         planet.orbitClass = trimmed(text_value(row, cClass));
         split_minor_planet_name(planet.fullName, &planet);
+        if (planet.numbered && planet.number < 0) {
+            ++out->incomplete;
+            continue;
+        }
         out->planets.push_back(planet);
     }
     return 1;
@@ -223,7 +242,12 @@ int read_comets_json(const std::string& path, OrbitSource* out, std::string* err
             return -1;
         }
         comet.fullName = trimmed(text_value(row, cName));
-        if (got == 0 || comet.fullName.empty() || comet.qAU <= 0.0 || comet.e < 0.0) {
+        if (got == 0 || comet.fullName.empty() || comet.qAU <= 0.0 || comet.qAU > 1e6 || comet.e < 0.0 ||
+            comet.e > 100.0 || !within(comet.perihelionJD, kEarliestJd, kLatestJd) ||
+            (gotEpoch == 1 && !within(epochMjd, kEarliestMjd, kLatestMjd)) ||
+            !within(comet.inclinationDeg, -360.0, 360.0) || !within(comet.nodeDeg, -360.0, 360.0) ||
+            !within(comet.perihelionArgDeg, -360.0, 360.0) || (gotM1 == 1 && !within(comet.m1, -50.0, 100.0)) ||
+            (gotM2 == 1 && !within(comet.m2, -50.0, 100.0))) {
             ++out->incomplete;
             continue;
         }

@@ -4,6 +4,7 @@
 // or "IC0186A"), and table "catalogs" describing the source and its licence.
 #include <sqlite3.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -16,12 +17,15 @@ std::string column_text(sqlite3_stmt* statement, int column) {
     return text == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(text));
 }
 
+// A finite number in the column; false for text, NULL, infinity or NaN.
 bool column_number(sqlite3_stmt* statement, int column, double* value) {
     int type = sqlite3_column_type(statement, column);
     if (type != SQLITE_INTEGER && type != SQLITE_FLOAT) return false;
     *value = sqlite3_column_double(statement, column);
-    return true;
+    return std::isfinite(*value);
 }
+
+bool within(double value, double low, double high) { return value >= low && value <= high; }
 
 // "NGC0224" -> 'N', 224; "IC0186A" -> 'I', 186. False for other catalogues.
 bool split_identifier(const std::string& id, char* letter, int* number) {
@@ -117,9 +121,17 @@ int read_openngc(const std::string& path, DeepSkySource* out, std::string* error
             ++out->noPosition;
             continue;
         }
-        object.sourceType = static_cast<int>(type);
+        // Every number within its range before it is converted: a type that
+        // is not a whole number 0..255, a magnitude or a size beyond any
+        // object's makes the row a bad one, counted and left out.
         object.hasMag = column_number(statement, 3, &object.mag);
         object.hasSize = column_number(statement, 4, &object.sizeArcmin) && object.sizeArcmin > 0.0;
+        if (!within(type, 0.0, 255.0) || type != std::floor(type) || (object.hasMag && !within(object.mag, -30.0, 40.0)) ||
+            (object.hasSize && object.sizeArcmin > 21600.0)) {
+            ++out->badRows;
+            continue;
+        }
+        object.sourceType = static_cast<int>(type);
         out->objects.push_back(object);
     }
     if (rc != SQLITE_DONE) {

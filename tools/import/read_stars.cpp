@@ -32,6 +32,8 @@ bool digits_field(const std::string& line, size_t col, size_t width) {
     return true;
 }
 
+bool within(double value, double low, double high) { return value >= low && value <= high; }
+
 std::string trimmed(const std::string& text) {
     size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) return {};
@@ -58,7 +60,12 @@ bool parse_star_line(const std::string& line, StarEntry* star) {
     if (!number_field(line, 20, 9, &star->pmRaCosDecMas) || !number_field(line, 29, 9, &star->pmDecMas) ||
         !number_field(line, 38, 7, &parallax) || !number_field(line, 45, 6, &star->vMag))
         return false;
-    star->hasBv = number_field(line, 51, 5, &star->bv);
+    // Every number within its range (strtod also takes "nan", "inf" and
+    // exponents): the fastest star moves 10"/yr, V runs -1.5 to about 12.
+    if (!within(star->pmRaCosDecMas, -1e6, 1e6) || !within(star->pmDecMas, -1e6, 1e6) ||
+        !within(parallax, -1e6, 1e6) || !within(star->vMag, -30.0, 30.0))
+        return false;
+    star->hasBv = number_field(line, 51, 5, &star->bv) && within(star->bv, -10.0, 10.0);
     star->spectral = line.substr(56, 2);
     star->designation.clear();
     size_t comma = line.find(',', 58);

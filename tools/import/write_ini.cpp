@@ -58,7 +58,8 @@ std::string provenance_text(const ProvenanceInfo& info) {
     t += "NGC2000.DAT: " + count_text(c.ngcWritten) + " objects (" + count_text(c.ngcNgc) + " NGC, " +
          count_text(c.ngcIc) + " IC) of the " + count_text(c.ngcRows) + " rows of OpenNGC.kscat; " +
          count_text(c.ngcNotNgcIc) + " rows are neither NGC nor IC objects, " + count_text(c.ngcNoPosition) +
-         " objects have no position\n";
+         " objects have no position" +
+         (c.ngcBadRows > 0 ? ", " + count_text(c.ngcBadRows) + " have a value out of range" : std::string()) + "\n";
     t += "MPLA.DAT: " + count_text(c.mpla) + " numbered minor planets\n";
     t += "UNMP.DAT: " + count_text(c.unmp) + " unnumbered minor planets\n";
     t += "  of the " + count_text(c.asteroidRows) + " rows of asteroids.dat; " + count_text(c.asteroidIncomplete) +

@@ -53,6 +53,7 @@ struct DeepSkySource {
     int rows = 0;               // rows in the source table
     int notNgcIc = 0;           // rows that are neither NGC nor IC objects
     int noPosition = 0;         // objects the source has no position for (0, 0)
+    int badRows = 0;            // objects with a type, magnitude or size out of range
     // The source's own description of itself (its "catalogs" table).
     std::string name, author, origin, licence, version, timestamp;
 };
@@ -153,7 +154,7 @@ std::string comet_line(const CometEntry& comet);
 
 struct ImportCounts {
     int starsRead = 0, ycbs = 0, skycat = 0;
-    int ngcRows = 0, ngcNotNgcIc = 0, ngcNoPosition = 0, ngcWritten = 0, ngcNgc = 0, ngcIc = 0;
+    int ngcRows = 0, ngcNotNgcIc = 0, ngcNoPosition = 0, ngcBadRows = 0, ngcWritten = 0, ngcNgc = 0, ngcIc = 0;
     int asteroidRows = 0, asteroidIncomplete = 0, mpla = 0, unmp = 0, planetsUnfit = 0;
     int cometRows = 0, cometIncomplete = 0, comets = 0, cometsUnfit = 0;
 };
@@ -184,8 +185,10 @@ struct OutputFile {
     std::string name;
     std::string bytes;
 };
-// Writes every file to a temporary name in dir, then renames them all into
-// place; on any failure removes the temporaries and returns -1 with a message.
+// Writes every file to a fresh temporary in dir (mkstemp: a planted name or
+// link is never followed), then replaces them all, or none: on any failure
+// the files already replaced are put back and -1 comes with a message that
+// ends by saying what dir holds now ("nothing in DIR was changed").
 int write_output_files(const std::string& dir, const std::vector<OutputFile>& files, std::string* error);
 
 // Runs argv[0] found on PATH with the argument vector argv in workDir; returns

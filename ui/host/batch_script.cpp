@@ -1,9 +1,12 @@
 // Script parsing and playing for zeda-batch.
 #include "ui/host/batch_script.h"
 
+#include "ui/clock_text.h"
+
 #include <cstdio>
 #include <sstream>
 
+#include "astro/time.h"
 #include "ui/host/headless.h"
 #include "ui/host/host.h"
 #include "ui/host/snapshot.h"
@@ -11,7 +14,13 @@
 namespace {
 
 constexpr int kClickHoldMs = 50;   // a click: pressed this long, then released this long
-constexpr int kMaxWaitDigits = 12; // about 31 years of virtual time at most
+constexpr int kMaxWaitDigits = 12; // digits read before the range is checked
+constexpr int64_t kMaxWaitMs = 86400000;  // a day of virtual time
+// A wait that has held this long while the program only waits (no button
+// down) lets virtual time run in steps of up to kFastWaitStepMs a poll: the
+// clicks and repeats of the first second keep their 1 ms resolution.
+constexpr int64_t kFastWaitAfterMs = 1000;
+constexpr int64_t kFastWaitStepMs = 100;
 
 // Splits a line (comment already removed) into blank-separated words.
 std::vector<std::string> split_words(const std::string& line) {
@@ -152,6 +161,7 @@ std::string parse_line(const std::string& raw, int line, std::vector<BatchStep>*
     if (verb == "wait") {
         BatchStep s = make_step(kStepWait, line);
         if (n != 2 || !parse_number(w[1], kMaxWaitDigits, &s.ms)) return "wait wants milliseconds";
+        if (s.ms > kMaxWaitMs) return "wait wants at most 86400000 milliseconds (a day)";
         steps->push_back(s);
         return "";
     }
@@ -196,7 +206,7 @@ void write_output(const BatchStep& step) {
     }
 }
 
-void play_poll(int) {
+void play_poll(int waiting) {
     if (g_player.ending) return;
     for (;;) {
         if (g_player.position >= g_player.script.steps.size()) end_run(0);
@@ -207,7 +217,17 @@ void play_poll(int) {
                 g_player.waitStarted = 1;
                 g_player.waitStartMs = now;
             }
-            if (now - g_player.waitStartMs < step.ms) return;
+            const int64_t waited = now - g_player.waitStartMs;
+            if (waited < step.ms) {
+                int left = 0, right = 0;
+                headless_buttons(&left, &right);
+                if (waiting && waited >= kFastWaitAfterMs && !left && !right) {
+                    // This poll adds its own 1 ms after the hook.
+                    const int64_t rest = step.ms - waited - 1;
+                    headless_advance_ms(rest < kFastWaitStepMs ? rest : kFastWaitStepMs);
+                }
+                return;
+            }
             // The wait is over: the next step applies at this same poll.
             g_player.waitStarted = 0;
             ++g_player.position;
@@ -251,6 +271,20 @@ void play_poll(int) {
 }
 
 }  // namespace
+
+int batch_parse_clock(const std::string& s, HostClock* out) { return parse_clock_text(s, out); }
+
+int batch_parse_bytes(const std::string& s, long* out) {
+    if (s.empty() || s.size() > 15) return 0;
+    long v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return 0;
+        v = v * 10 + (c - '0');
+    }
+    *out = v;
+    return 1;
+}
+
 
 int batch_script_parse(const std::string& file, const std::string& text, BatchScript* out,
                        std::vector<std::string>* errors) {

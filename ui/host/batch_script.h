@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/host/host.h"
+
 enum BatchStepKind {
     kStepMove,     // a = x, b = y
     kStepButton,   // a = 0 left / 1 right, b = 1 press / 0 release
@@ -47,3 +49,10 @@ void batch_script_play(const BatchScript& script);
 void batch_script_stop();
 // Index of the step that the next poll works on (== steps.size() when done).
 size_t batch_script_position();
+
+// zeda-batch's option values. --clock "YYYY-MM-DD HH:MM:SS" (a 'T' may stand
+// for the blank): 1 for a real date and time, 0 for another shape, -1 for a
+// date or time that does not exist. --memory BYTES: 1 for up to 15 decimal
+// digits and nothing else, 0 otherwise.
+int batch_parse_clock(const std::string& s, HostClock* out);
+int batch_parse_bytes(const std::string& s, long* out);

@@ -8,6 +8,8 @@
 // Virtual time since the run started, ms. It advances by 1 ms at each waiting
 // poll (mouse read, key wait) and by the length of every delay and tone.
 int64_t headless_now_ms();
+// Lets ms of virtual time pass at once (the script player's long waits).
+void headless_advance_ms(int64_t ms);
 // The clock that virtual time 0 shows (UTC). Default 2000-01-01 00:00:00.
 void headless_set_clock(const HostClock& utcAtStart);
 

@@ -109,6 +109,9 @@ void host_exit(int code) {
 }
 
 int64_t headless_now_ms() { return g_host.nowMs; }
+void headless_advance_ms(int64_t ms) {
+    if (ms > 0) g_host.nowMs += ms;
+}
 void headless_set_clock(const HostClock& utcAtStart) { g_host.start = utcAtStart; }
 void headless_set_mouse_position(int x, int y) { host_mouse_warp(x, y); }
 namespace {
