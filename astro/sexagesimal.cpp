@@ -19,7 +19,8 @@ double as_printed(double v, int decimals) {
 int saturated_int(double v) {
     if (std::isnan(v)) return 0;
     if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+    // -INT_MAX, not INT_MIN: callers print the absolute value of the whole part.
+    if (v <= -static_cast<double>(INT_MAX)) return -INT_MAX;
     return static_cast<int>(v);
 }
 
