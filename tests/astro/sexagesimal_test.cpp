@@ -32,9 +32,10 @@ TEST(Sexagesimal, CarriesExactlyWhenTheSecondsWouldPrintAs60) {
         EXPECT_EQ(s.negative, c.negative) << c.value;
         EXPECT_NEAR(s.seconds, c.seconds, 1e-6) << c.value;
     }
-    // Beyond the int range the whole part saturates; NaN is 0.
+    // Beyond the int range the whole part saturates, symmetrically so that
+    // its absolute value is an int too; NaN is 0.
     EXPECT_EQ(sexagesimal_parts(1e300, 1).whole, INT_MAX);
-    EXPECT_EQ(sexagesimal_parts(-1e300, 1).whole, INT_MIN);
+    EXPECT_EQ(sexagesimal_parts(-1e300, 1).whole, -INT_MAX);
     EXPECT_EQ(sexagesimal_parts(std::nan(""), 1).whole, 0);
 }
 
