@@ -302,19 +302,19 @@ void show_record_name(int x, int y, const std::string& name) {
 // line; " Back " turns it backwards one record a turn until the next match.
 // Going backwards it stops at the first record of the file, and the scan
 // goes on forward from there.
-int search_file(int x, int y, const SearchFile& spec, const std::string& keyword, ResultButtons* buttons) {
-    std::string path = search_path(spec);
+int search_file(int x, int y, const SearchFile& source, const std::string& keyword, ResultButtons* buttons) {
+    std::string path = search_path(source);
     DosFile file;
     if (!dos_open(&file, path, "rb")) {
-        if (spec.dir == kGcvs4Dir) path = search_path(kGcvsText);
-        if (spec.dir != kGcvs4Dir || !dos_open(&file, path, "rb")) {
+        if (source.dir == kGcvs4Dir) path = search_path(kGcvsText);
+        if (source.dir != kGcvs4Dir || !dos_open(&file, path, "rb")) {
             report_missing_file(path);
             return 0;
         }
     }
     show_reading(path, 15);
     SunFromSite sun;
-    if (spec.test == comet_record || spec.test == minor_planet_record)
+    if (source.test == comet_record || source.test == minor_planet_record)
         sun.sun = sun_from_site(g_settings.chartJD, g_settings.site, &sun.distance);
 
     // Where each line read so far starts; the backward step goes by these,
@@ -338,7 +338,7 @@ int search_file(int x, int y, const SearchFile& spec, const std::string& keyword
         }
 
         Found found;
-        const int match = spec.test(line, keyword, sun, &name, &found);
+        const int match = source.test(line, keyword, sun, &name, &found);
         show_record_name(x, y, name);
         const MousePointer p = pointer_now();
         if (p.left && inside_face(x + kCancelDx, y + kCancelDy, p.x, p.y)) {
