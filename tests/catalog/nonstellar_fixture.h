@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "catalog/catalog_tables.h"
 #include "catalog/nonstellar_readers.h"
@@ -16,6 +17,27 @@
 #include "ui/screen.h"
 
 namespace nonstellar_fixture {
+
+// The pixels around (x, y), 13 x 13, on the active page.
+inline std::vector<int> around(int x, int y) {
+    std::vector<int> out;
+    for (int dy = -6; dy <= 6; ++dy)
+        for (int dx = -6; dx <= 6; ++dx) out.push_back(gfx_get_pixel(x + dx, y + dy));
+    return out;
+}
+
+// The same drawn by mark alone on a clean scratch page (page 1).
+inline std::vector<int> mark_alone(void (*mark)(int, int, int), int x, int y, int colour) {
+    const int page = g_screen.activePage;
+    gfx_set_active_page(1);
+    gfx_set_fill_style(kSolidFill, 0);
+    gfx_bar(0, 0, 639, 399);
+    mark(x, y, colour);
+    std::vector<int> out = around(x, y);
+    gfx_set_active_page(page);
+    return out;
+}
+
 
 // A line of width blanks with texts placed at 0-based columns.
 struct Put {

@@ -78,24 +78,6 @@ protected:
         return m.read(records_.data(), capacity);
     }
 
-    // The pixels around (x, y) in colours other than 0, on the active page.
-    static std::vector<int> around(int x, int y) {
-        std::vector<int> out;
-        for (int dy = -6; dy <= 6; ++dy)
-            for (int dx = -6; dx <= 6; ++dx) out.push_back(gfx_get_pixel(x + dx, y + dy));
-        return out;
-    }
-    // The same drawn by mark on a clean scratch page.
-    static std::vector<int> mark_alone(void (*mark)(int, int, int), int x, int y, int colour) {
-        const int page = g_screen.activePage;
-        gfx_set_active_page(1);
-        gfx_set_fill_style(kSolidFill, 0);
-        gfx_bar(0, 0, 639, 399);
-        mark(x, y, colour);
-        std::vector<int> out = around(x, y);
-        gfx_set_active_page(page);
-        return out;
-    }
 
     std::vector<unsigned char> records_;
 };
