@@ -3,7 +3,6 @@
 #include "identify/identify.h"
 #include "ui/view_menus.h"
 
-#include "astro/sexagesimal.h"
 #include "catalog/catalog_tables.h"
 #include "chart/projection.h"
 #include "identify/describers.h"
@@ -11,16 +10,7 @@
 #include "ui/input.h"
 #include "ui/text_screen.h"
 
-void identify_readout(double ra, double decl) {
-    const Sexagesimal h = sexagesimal_from(ra / 15.0);
-    const Sexagesimal d = sexagesimal_from(decl);
-    text_colour(3);
-    text_goto(67, 7);
-    text_printf("%02dh%02dm%05.2lfs", h.whole, h.minutes, h.seconds);
-    text_goto(67, 8);
-    text_printf("%c%02d\337%02d'%04.1lf\"", d.negative ? '-' : '+', d.negative ? -d.whole : d.whole, d.minutes,
-                d.seconds);
-}
+void identify_readout(double ra, double decl) { sky_readout(ra, decl, 3); }
 
 int identify_at(double ra, double decl) {
     const double r = g_settings.halfRange / 50.0;

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "astro/sexagesimal.h"
 #include "chart/projection.h"
+#include "ui/control_panel.h"
 #include "ui/input.h"
 #include "ui/text_screen.h"
 
@@ -26,6 +26,14 @@ void pointer_sky_position(int x, int y, double* ra, double* decl) {
     if (*ra < 0) *ra += 360.0;
 }
 
+void sky_readout(double raDeg, double declDeg, int colour) {
+    text_colour(colour);
+    text_goto(67, 7);
+    text_write(ra_field_text(raDeg).c_str());
+    text_goto(67, 8);
+    text_write(decl_field_text(declDeg).c_str());
+}
+
 void mouse_readout(int x, int y) {
     if (x > 400) {
         text_goto(67, 7);
@@ -36,13 +44,7 @@ void mouse_readout(int x, int y) {
     }
     double ra, decl;
     pointer_sky_position(x, y, &ra, &decl);
-    const Sexagesimal h = sexagesimal_from(ra / 15.0);
-    const Sexagesimal d = sexagesimal_from(std::fabs(decl));
-    text_colour(15);
-    text_goto(67, 7);
-    text_printf("%02dh%02dm%05.2lfs", h.whole, h.minutes, h.seconds);
-    text_goto(67, 8);
-    text_printf("%c%02d\337%02d'%04.1lf\"", decl < 0 ? '-' : '+', d.whole, d.minutes, d.seconds);
+    sky_readout(ra, decl, 15);
 }
 
 void wait_for_buttons_up() {

@@ -9,6 +9,9 @@ int atlas_menu_run();
 int sky_menu_run();
 // The pointer's sky position in the status panel, text (67,7) and (67,8).
 void mouse_readout(int x, int y);
+// A sky position at text (67, 7) and (67, 8) in the text colour given, as the
+// control panel writes its fields (R.A. in 0h .. 24h, the carries exact).
+void sky_readout(double raDeg, double declDeg, int colour);
 
 // The pull-down menus: the title, then the items (9 characters wide, the
 // Output menu 6).

@@ -551,7 +551,7 @@ TEST_F(AtlasMenuTest, TheButtonsOfThePreviousCommandAreLetGoFirst) {
 }
 
 TEST_F(AtlasMenuTest, MouseReadout) {
-    g_settings.centerRA = 359.99999997;  // 23h59m59.99999s: the seconds carry to 24h
+    g_settings.centerRA = 359.99999997;  // 23h59m59.99999s: the seconds carry, and 24h shows as 0h
     g_settings.centerDecl = -30.5;
     settings_derive_centre(&g_settings);
     double ra, decl;
@@ -559,7 +559,7 @@ TEST_F(AtlasMenuTest, MouseReadout) {
     ASSERT_NEAR(ra, 359.99999997, 1e-9);
     ASSERT_NEAR(decl, -30.5, 1e-9);
     mouse_readout(200, 199);
-    EXPECT_EQ(text_row(7).substr(66, 12), "24h00m00.00s");
+    EXPECT_EQ(text_row(7).substr(66, 12), "00h00m00.00s");
     EXPECT_EQ(text_row(8).substr(66, 12), "-30\337" "30'00.0\"");
     EXPECT_EQ(g_text.cells[6][66].colour, 15);
     EXPECT_EQ(g_text.cells[7][70].colour, 15);
