@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 
 #include "astro/coordinates.h"
 #include "astro/sexagesimal.h"
@@ -36,27 +37,47 @@ double signed_whole(const Sexagesimal& s) {
     return s.negative ? -w : w;
 }
 
-// R.A. (degrees) as hours and decimal minutes.
+// The decimals of the last "%…lf" conversion of a format (the seconds or
+// minutes field), so that a value carries exactly when it would print as 60.
+int printed_decimals(const char* format) {
+    int decimals = 0;
+    for (const char* p = format; *p; ++p) {
+        if (*p != '%') continue;
+        const char* q = p + 1;
+        while (*q && *q != 'l' && *q != 'd' && *q != 'f' && *q != '%') ++q;
+        if (*q == 'l') {
+            const char* dot = p;
+            while (dot < q && *dot != '.') ++dot;
+            decimals = dot < q ? std::atoi(dot + 1) : 6;
+        }
+        if (*q) p = q;
+    }
+    return decimals;
+}
+
+// R.A. (degrees) as hours and decimal minutes (0h .. 24h, 24h shown as 0h).
 std::string ra_hm(const char* format, double raDeg) {
-    const Sexagesimal s = sexagesimal_from(raDeg / 15.0);
-    return info_text(format, s.whole, s.minutes + s.seconds / 60.0);
+    const SexagesimalMinutes s = sexagesimal_minutes(std::fmod(std::fmod(raDeg, 360.0) + 360.0, 360.0) / 15.0,
+                                                     printed_decimals(format));
+    return info_text(format, s.whole % 24, s.minutes);
 }
 
 // R.A. (degrees) as hours, minutes and seconds.
 std::string ra_hms(const char* format, double raDeg) {
-    const Sexagesimal s = sexagesimal_from(raDeg / 15.0);
+    const Sexagesimal s = ra_hours_parts(raDeg, printed_decimals(format));
     return info_text(format, s.whole, s.minutes, s.seconds);
 }
 
 // Decl. as signed whole degrees and decimal minutes.
 std::string decl_dm(const char* format, double decl) {
-    const Sexagesimal s = sexagesimal_from(decl);
-    return info_text(format, signed_whole(s), s.minutes + s.seconds / 60.0);
+    const SexagesimalMinutes m = sexagesimal_minutes(decl, printed_decimals(format));
+    const double w = std::fabs(static_cast<double>(m.whole));
+    return info_text(format, m.negative ? -w : w, m.minutes);
 }
 
 // Decl. as signed whole degrees, minutes and seconds.
 std::string decl_dms(const char* format, double decl) {
-    const Sexagesimal s = sexagesimal_from(decl);
+    const Sexagesimal s = sexagesimal_parts(decl, printed_decimals(format));
     return info_text(format, signed_whole(s), s.minutes, s.seconds);
 }
 

@@ -390,9 +390,9 @@ void show_search_result(int x, int y, const char* title, double raDeg, double de
     mouse_hide();
     bar(11, x + 3, y + 126, x + 247, y + 236);
     text_at(kNameX, kNameY, title);
-    const Sexagesimal ra = sexagesimal_from(raDeg / 15.0);
+    const Sexagesimal ra = ra_hours_parts(raDeg, 2);
     text_at(8, 192, format("R.A.  :%02dh%02dm%05.2lfs", ra.whole, ra.minutes, ra.seconds));
-    const Sexagesimal dec = sexagesimal_from(declDeg);
+    const Sexagesimal dec = sexagesimal_parts(declDeg, 1);
     text_at(8, 208, format("Decl. :%c%02d\337%02d'%04.1lf\"", dec.negative ? '-' : '+', std::abs(dec.whole),
                            dec.minutes, dec.seconds));
     mouse_show();

@@ -3,6 +3,7 @@
 #include "identify/selection.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -83,8 +84,12 @@ void offer_astrometric(StarCatalog catalogue, SelectionKind kind, const char* pr
 
 // The fixed-column line of one entry.
 std::string entry_line(const SelectionEntry& e) {
-    const Sexagesimal h = sexagesimal_from(e.ra / 15.0);
-    const Sexagesimal d = sexagesimal_from(e.decl < 0 ? -e.decl : e.decl);
+    // R.A. and Decl. split for the decimals their seconds print with in this
+    // entry's line, so that a value carries exactly when it would print as 60.
+    const int raDecimals = e.kind == kSelectSkycat ? 1 : 3;
+    const int declDecimals = e.kind == kSelectSkycat ? 0 : 2;
+    const Sexagesimal h = ra_hours_parts(e.ra, raDecimals);
+    const Sexagesimal d = sexagesimal_parts(e.decl < 0 ? -e.decl : e.decl, declDecimals);
     const char sign = e.decl > 0 ? '+' : '-';
     const char* tag = kKindTags[e.kind < 6 ? e.kind : 0];
     const double mag = e.mag / 10.0;
@@ -96,9 +101,12 @@ std::string entry_line(const SelectionEntry& e) {
                        tag, d.whole, sign, number16, mag, h.whole, h.minutes, h.seconds, sign, d.whole, d.minutes,
                        d.seconds, pmRA, pmDecl);
     case kSelectYcbs:
+    {
+        const SexagesimalMinutes hm = sexagesimal_minutes(std::fmod(std::fmod(e.ra, 360.0) + 360.0, 360.0) / 15.0, 1);
         return info_text("                    %4s%2d%c%04d %4.1f %02d%04.1lf %c%02d%02d %+06.4lf %+05.3lf\n", tag,
-                       d.whole, sign, number16, mag, h.whole, h.minutes + h.seconds / 60.0, sign, d.whole,
-                       d.minutes, pmRA, pmDecl);
+                       d.whole, sign, number16, mag, hm.whole % 24, hm.minutes, sign, d.whole, d.minutes, pmRA,
+                       pmDecl);
+    }
     case kSelectSkycat:
         return info_text("                    %3s %2d%c%04d %4.1f %02d%02d%04.1lf %c%02d%02d%02.0lf %+06.4lf %+05.3lf\n",
                        tag, d.whole, sign, number16, mag, h.whole, h.minutes, h.seconds, sign, d.whole, d.minutes,

@@ -3,6 +3,8 @@
 // their positions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <functional>
 #include <string>
@@ -498,3 +500,16 @@ TEST_F(DescriberTest, SpectralTypesAndZones) {
 }
 
 }  // namespace
+
+// The box's R.A. and Decl. carry exactly when a field would print as 60 at
+// its own precision (here 0.1 s of time and 1" of arc), and 24h shows as 0h.
+TEST(DescriberCarry, FieldsCarryAtTheirPrintedPrecision) {
+    SkycatRecord star{};
+    // 23h59m59.97s and +10°59'59.6": both print as 60 at their precision.
+    star.dec = static_cast<int32_t>((10.0 + 59.0 / 60.0 + 59.6 / 3600.0) * 1e7);
+    star.ra = static_cast<uint32_t>((360.0 - 0.03 / 240.0) * 1e7);
+    std::vector<std::string> texts;
+    for (const InfoLine& line : skycat_box(star, 0)) texts.push_back(line.text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "R.A.:00h00m00.0s"), texts.end()) << ::testing::PrintToString(texts);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Decl:+11\33700'00\" "), texts.end()) << ::testing::PrintToString(texts);
+}
